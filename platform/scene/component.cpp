@@ -1,0 +1,47 @@
+#include "platform/scene/component.h"
+
+#include <stdexcept>
+
+#include "platform/core/log.h"
+#include "platform/scene/scene.h"
+
+namespace Platform {
+
+SceneObject& Component::Object() const {
+  if (!m_object) throw std::logic_error("The component is not on a scene object");
+  return *m_object;
+}
+
+void Component::SetEnabled(bool enabled) {
+  m_isEnabled = enabled;
+  if (m_object) Refresh();
+}
+
+void Component::Destroy() {
+  if (m_isClosing || !m_object) return;
+  RunClosingHooks();
+  m_object->Remove(*this);
+}
+
+void Component::Refresh() {
+  if (m_isClosing) return;
+  if (!m_isCreated && m_object->IsActiveInHierarchy()) {
+    m_isCreated = true;
+    Scene::Enlist(*this);
+    Guarded([this] { OnCreate(); });
+    if (m_isClosing) return;
+  }
+  const bool shouldRun = m_isEnabled && m_object->IsActiveInHierarchy();
+  if (shouldRun == m_isRunning) return;
+  m_isRunning = shouldRun;
+  if (!m_object->IsActiveInHierarchy()) StopAllRoutines();
+  Guarded([&] { shouldRun ? OnEnable() : OnDisable(); });
+}
+
+void Component::RunClosingHooks() {
+  if (std::exchange(m_isClosing, true)) return;
+  if (std::exchange(m_isRunning, false)) Guarded([this] { OnDisable(); });
+  if (m_isCreated) Guarded([this] { OnDestroy(); });
+}
+
+}  // namespace Platform

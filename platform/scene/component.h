@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/core/handle.h"
+#include "platform/scene/routine.h"
+
+namespace Platform {
+
+class SceneObject;
+
+/// A piece of behaviour on a scene object, which owns it. Add one with `SceneObject::AddComponent`, and
+/// override the hooks that it needs. An exception from a hook is logged and the frame goes on.
+class Component : public Trackable {
+ public:
+  /// The object that carries this component. Not yet available in the constructor.
+  SceneObject& Object() const;
+
+  bool IsEnabled() const { return m_isEnabled; }
+  void SetEnabled(bool enabled);
+  /// Enabled, and on an object that is active in the hierarchy: only then do the per-frame hooks run.
+  bool IsRunning() const { return m_isRunning; }
+
+  /// Takes the component off its object and runs its closing hooks at once. Harmless when repeated.
+  void Destroy();
+
+  /// The routine ends when the component is destroyed or its object is deactivated.
+  RoutineId StartRoutine(Routine routine) { return Platform::StartRoutine(*this, std::move(routine)); }
+  void StopAllRoutines() { StopRoutinesOf(*this); }
+
+  /// Adds a component with the same settings to `copy`, an object being cloned from this one's. Components
+  /// that do not override it are left out of clones.
+  virtual void CloneOnto([[maybe_unused]] SceneObject& copy) const {}
+
+ protected:
+  /// Once, as soon as the object is active in the hierarchy; usually inside `AddComponent`.
+  virtual void OnCreate() {}
+  /// Whenever `IsRunning` changes.
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  /// Once, before the first per-frame hook.
+  virtual void OnStart() {}
+  virtual void OnFixedUpdate() {}
+  virtual void OnUpdate() {}
+  virtual void OnLateUpdate() {}
+  /// Only if `OnCreate` ran. Handles to the component and its object still hold during the call.
+  virtual void OnDestroy() {}
+
+  virtual void OnFocusChanged([[maybe_unused]] bool hasFocus) {}
+  virtual void OnPauseChanged([[maybe_unused]] bool isPaused) {}
+  virtual void OnQuit() {}
+
+  /// A renderer on the same object came into, or left, the view of every camera.
+  virtual void OnBecameVisible() {}
+  virtual void OnBecameInvisible() {}
+  /// A collider on the same object began to touch one on `other`.
+  virtual void OnTriggerEnter([[maybe_unused]] SceneObject& other) {}
+
+ private:
+  friend class SceneObject;
+  friend class Scene;
+
+  /// Brings the hooks in line with the enabled and active flags.
+  void Refresh();
+  void RunClosingHooks();
+
+  SceneObject* m_object = nullptr;
+  bool m_isEnabled = true;
+  bool m_isCreated = false;
+  bool m_isRunning = false;
+  bool m_isStarted = false;
+  bool m_isClosing = false;
+};
+
+}  // namespace Platform

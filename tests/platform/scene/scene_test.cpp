@@ -1,0 +1,154 @@
+#include "platform/scene/scene.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/core/clock.h"
+#include "platform/core/delegate.h"
+#include "tests/support/frames.h"
+#include "tests/support/log_capture.h"
+
+namespace Platform {
+namespace {
+
+using testing::ElementsAre;
+using Testing::RunFrames;
+using Testing::RunSeconds;
+
+std::vector<std::string> g_calls;
+
+struct Probe : Component {
+  void CloneOnto(SceneObject& copy) const override { copy.AddComponent<Probe>(); }
+  void OnCreate() override { g_calls.push_back("create"); }
+  void OnEnable() override { g_calls.push_back("enable"); }
+  void OnStart() override { g_calls.push_back("start"); }
+  void OnFixedUpdate() override { ++fixedSteps; }
+  void OnUpdate() override {
+    g_calls.push_back("update");
+    onUpdate();
+  }
+  void OnLateUpdate() override { g_calls.push_back("late"); }
+  void OnDisable() override { g_calls.push_back("disable"); }
+  void OnQuit() override { g_calls.push_back("quit"); }
+  void OnDestroy() override {
+    g_calls.push_back("destroy");
+    onDestroy();
+  }
+  Action onUpdate, onDestroy;
+  int fixedSteps = 0;
+};
+
+Routine Note(std::string text, Wait wait) {
+  co_await wait;
+  g_calls.push_back(text);
+}
+
+void ExpectNear(Vec3 actual, Vec3 expected) {
+  for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(actual[axis], expected[axis], 1e-3) << "axis " << axis;
+}
+
+TEST(Scene, RunsHooksInOrderFromTheFirstActivationToShutdown) {
+  const auto prototype = SceneObject::CreatePrototype("fish");
+  SceneObject::Create("fin", prototype)->AddComponent<Probe>();
+  RunFrames();
+  EXPECT_TRUE(g_calls.empty());
+
+  prototype->Clone();
+  RunFrames();
+  FrameLoop::Shutdown();
+  EXPECT_THAT(g_calls,
+              ElementsAre("create", "enable", "start", "update", "late", "quit", "disable", "destroy"));
+}
+
+TEST(Scene, AnObjectMayDestroyItselfAndItsParentFromItsOwnHooks) {
+  const std::size_t liveBefore = Trackable::LiveCount();
+  const auto parent = SceneObject::Create("parent");
+  const auto child = SceneObject::Create("child", parent);
+  const auto probe = child->AddComponent<Probe>();
+  probe->StartRoutine(Note("routine", Wait::NextFrame()));
+  probe->onUpdate = [=] { child->Destroy(); };
+  probe->onDestroy = [=] { parent->Destroy(); };
+  g_calls.clear();
+  RunFrames(2);
+  EXPECT_THAT(g_calls, ElementsAre("start", "update", "disable", "destroy"));
+  EXPECT_FALSE(parent || child || probe);
+  EXPECT_EQ(Trackable::LiveCount(), liveBefore);
+}
+
+TEST(Scene, AFailingHookIsLoggedAndTheFrameGoesOn) {
+  Testing::LogCapture log;
+  SceneObject::Create("a")->AddComponent<Probe>()->onUpdate = [] { Handle<SceneObject>()->Destroy(); };
+  bool reached = false;
+  SceneObject::Create("b")->AddComponent<Probe>()->onUpdate = [&] { reached = true; };
+  RunFrames();
+  EXPECT_TRUE(reached);
+  EXPECT_EQ(log.errors.size(), 1u);
+}
+
+TEST(Scene, FixedStepsAndDelaysFollowGameTime) {
+  const auto probe = SceneObject::Create("clocked")->AddComponent<Probe>();
+  const auto doomed = SceneObject::Create("doomed");
+  doomed->DestroyAfter(0.75);
+  Clock::SetTimeScale(0.5f);
+  RunSeconds(1);
+  EXPECT_EQ(probe->fixedSteps, 25);
+  EXPECT_TRUE(doomed);
+
+  Clock::SetTimeScale(1);
+  FrameLoop::Step(60);  // A stall is not caught up with.
+  EXPECT_LT(probe->fixedSteps, 50);
+  EXPECT_FALSE(doomed);
+}
+
+TEST(SceneObject, ReparentingKeepsTheWorldOrTheLocalPlacement) {
+  const auto boat = SceneObject::Create("boat");
+  boat->SetLocalPosition({10, 0, 0});
+  boat->SetLocalEuler({0, 0, 90});
+  boat->SetLocalScale({2, 2, 2});
+  const auto rod = SceneObject::Create("rod");
+  rod->SetLocalPosition({10, 4, 0});
+
+  rod->SetParent(boat);
+  ExpectNear(rod->LocalPosition(), {2, 0, 0});
+  ExpectNear(rod->LocalEuler(), {0, 0, 270});
+  boat->SetLocalPosition({0, 0, 0});
+  ExpectNear(rod->Position(), {0, 4, 0});
+  EXPECT_THROW(boat->SetParent(rod), std::invalid_argument);
+
+  rod->SetParent(nullptr, false);
+  ExpectNear(rod->Position(), {2, 0, 0});
+  rod->SetEuler({20, 130, 250});
+  ExpectNear(rod->Euler(), {20, 130, 250});
+}
+
+Routine Failing() {
+  co_await Wait::Seconds(0.1);
+  throw std::runtime_error("snapped");
+}
+
+Routine Outer() {
+  co_await Note("end of frame", Wait::EndOfFrame());
+  co_await Note("real", Wait::RealSeconds(0.5));
+  co_await Failing();
+  g_calls.push_back("unreachable");
+}
+
+TEST(Routine, NestsWaitsAndPassesFailuresOutwards) {
+  Testing::LogCapture log;
+  const Trackable owner;
+  const RoutineId id = StartRoutine(owner, Outer());
+  StopRoutine(StartRoutine(owner, Outer()));
+  Clock::SetTimeScale(0);
+  RunFrames();
+  EXPECT_THAT(g_calls, ElementsAre("end of frame"));
+  RunSeconds(1);
+  EXPECT_TRUE(IsRoutineRunning(id));
+
+  Clock::SetTimeScale(1);
+  RunSeconds(0.2);
+  EXPECT_THAT(g_calls, ElementsAre("end of frame", "real"));
+  EXPECT_THAT(log.errors, ElementsAre("runtime_error: snapped"));
+  EXPECT_FALSE(IsRoutineRunning(id));
+}
+
+}  // namespace
+}  // namespace Platform
