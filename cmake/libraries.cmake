@@ -13,5 +13,10 @@ find_package(ZLIB REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip)
 
+# The Android bridge needs only JNI's headers; no program links a JVM.
+find_path(JAVA_HOME include/jni.h HINTS /usr/lib/jvm/default-java ENV JAVA_HOME REQUIRED)
+add_library(jni_headers INTERFACE)
+target_include_directories(jni_headers SYSTEM INTERFACE ${JAVA_HOME}/include ${JAVA_HOME}/include/linux)
+
 # SDL's flags redefine feature macros, which would shut out the precompiled headers.
 set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")

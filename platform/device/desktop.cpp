@@ -1,0 +1,46 @@
+#include "platform/device/desktop.h"
+
+#include <SDL.h>
+
+#include <string_view>
+
+#include "platform/core/immortal.h"
+#include "platform/core/log.h"
+
+namespace Platform::Desktop {
+namespace {
+
+struct Record {
+  std::vector<std::string> webPages;
+  std::string clipboardText;
+};
+
+bool HasDesktop() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && driver != std::string_view("dummy") && driver != std::string_view("offscreen");
+}
+
+}  // namespace
+
+void OpenWebPage(const std::string& url) {
+  if (!url.starts_with("http://") && !url.starts_with("https://")) {
+    return Log::Error("[Desktop]Not a web address: " + url);
+  }
+  Immortal<Record>().webPages.push_back(url);
+  if (HasDesktop() && SDL_OpenURL(url.c_str()) != 0) {
+    Log::Warning("[Desktop]Cannot open " + url + ": " + SDL_GetError());
+  }
+}
+
+const std::vector<std::string>& OpenedWebPages() { return Immortal<Record>().webPages; }
+
+void SetClipboardText(const std::string& text) {
+  Immortal<Record>().clipboardText = text;
+  if (HasDesktop() && SDL_SetClipboardText(text.c_str()) != 0) {
+    Log::Warning(std::string("[Desktop]Cannot copy to the clipboard: ") + SDL_GetError());
+  }
+}
+
+const std::string& ClipboardText() { return Immortal<Record>().clipboardText; }
+
+}  // namespace Platform::Desktop
