@@ -53,6 +53,8 @@ class Component : public Trackable {
   virtual void OnBecameInvisible() {}
   /// A collider on the same object began to touch one on `other`.
   virtual void OnTriggerEnter([[maybe_unused]] SceneObject& other) {}
+  /// In each later fixed step in which they still touch.
+  virtual void OnTriggerStay([[maybe_unused]] SceneObject& other) {}
 
  private:
   friend class SceneObject;

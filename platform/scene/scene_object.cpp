@@ -262,9 +262,9 @@ void SceneObject::AnnounceVisibility(bool isVisible) {
   ForOwnComponents([&](Component& c) { isVisible ? c.OnBecameVisible() : c.OnBecameInvisible(); });
 }
 
-void SceneObject::AnnounceTrigger(SceneObject& other) {
+void SceneObject::AnnounceTrigger(SceneObject& other, bool isNew) {
   ForOwnComponents([&](Component& component) {
-    if (other.IsAlive()) component.OnTriggerEnter(other);
+    if (other.IsAlive()) isNew ? component.OnTriggerEnter(other) : component.OnTriggerStay(other);
   });
 }
 

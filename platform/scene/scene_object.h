@@ -141,7 +141,7 @@ class SceneObject final : public Trackable {
   // For the renderer and the colliders: each reaches every component of this object.
 
   void AnnounceVisibility(bool isVisible);
-  void AnnounceTrigger(SceneObject& other);
+  void AnnounceTrigger(SceneObject& other, bool isNew);
 
  private:
   friend class Component;
