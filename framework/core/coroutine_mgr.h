@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/core/base_mgr.h"
+
+namespace Keltrin {
+
+/// Runs routines for code that has no component of its own: `CoroutineMgr::Instance().StartRoutine(Load())`.
+/// They end with this manager, not with their caller, so they must hold handles and values only.
+class CoroutineMgr : public BaseMonoMgr<CoroutineMgr> {
+ public:
+  void StopRoutine(RoutineId id) { Platform::StopRoutine(id); }
+  void StopAllRoutine() { StopAllRoutines(); }
+
+  /// Calls `func` after that many frames; for 0 or less, before returning.
+  void WaitForFrames(int frames, Action func);
+};
+
+}  // namespace Keltrin
