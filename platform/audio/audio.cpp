@@ -1,0 +1,118 @@
+#include "platform/audio/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/core/frame_loop.h"
+#include "platform/core/log.h"
+
+namespace Platform {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferFrames = 1024;  ///< 23 ms of latency.
+/// A sound that finds them all busy is not heard.
+constexpr int kChannelCount = 32;
+constexpr size_t kHistoryLength = 256;
+
+struct Device {
+  using Chunk = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
+
+  /// Each clip that has played, converted to the device's format.
+  std::map<std::shared_ptr<const AudioClip>, Chunk> chunks;
+  /// The voice that last started on each channel.
+  std::array<Audio::Voice, kChannelCount> voices{};
+  std::array<bool, kChannelCount> paused{};
+  int voiceCount = 0;
+  bool suspended = false;
+};
+
+std::optional<Device> device;
+
+std::optional<int> ChannelOf(Audio::Voice voice) {
+  if (!device || voice == Audio::Voice::None) return std::nullopt;
+  const auto found = std::ranges::find(device->voices, voice);
+  if (found == device->voices.end()) return std::nullopt;
+  return int(found - device->voices.begin());
+}
+
+void ApplyPause(int channel) {
+  device->suspended || device->paused[channel] ? Mix_Pause(channel) : Mix_Resume(channel);
+}
+
+int ToMixerVolume(float volume) { return int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
+
+}  // namespace
+
+bool Audio::OpenDevice() {
+  if (device) return true;
+  const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!initialised || Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+    Log::Info(std::string("[Audio]No sound device, running silent: ") + SDL_GetError());
+    if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_AllocateChannels(kChannelCount);
+  device.emplace();
+  FrameLoop::AddStep(Phase::Shutdown, CloseDevice);
+  return true;
+}
+
+void Audio::CloseDevice() {
+  if (!device) return;
+  device.reset();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Audio::SetSuspended(bool suspended) {
+  if (!device) return;
+  device->suspended = suspended;
+  for (int channel = 0; channel < kChannelCount; ++channel) ApplyPause(channel);
+}
+
+Audio::Voice Audio::Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
+  if (!clip) return Voice::None;
+  History().push_back({clip->Name(), volume, loop});
+  if (History().size() > kHistoryLength) History().pop_front();
+  if (!device) return Voice::None;
+
+  Device::Chunk& chunk = device->chunks[clip];
+  if (!chunk)
+    chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->Wav().data(), int(clip->Wav().size())), SDL_TRUE));
+  const int channel = Mix_GroupAvailable(-1);
+  if (!chunk || channel < 0) return Voice::None;
+  Mix_Volume(channel, ToMixerVolume(volume));
+  Mix_PlayChannel(channel, chunk.get(), loop ? -1 : 0);
+  device->paused[channel] = false;
+  ApplyPause(channel);
+  return device->voices[channel] = Voice(++device->voiceCount);
+}
+
+void Audio::Stop(Voice voice) {
+  if (const auto channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
+}
+
+void Audio::SetPaused(Voice voice, bool paused) {
+  if (const auto channel = ChannelOf(voice)) {
+    device->paused[*channel] = paused;
+    ApplyPause(*channel);
+  }
+}
+
+void Audio::SetVolume(Voice voice, float volume) {
+  if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, ToMixerVolume(volume));
+}
+
+std::deque<Audio::Played>& Audio::History() {
+  static std::deque<Played> history;
+  return history;
+}
+
+}  // namespace Platform
