@@ -1,0 +1,119 @@
+#include <algorithm>
+
+#include "server/handlers/handlers.h"
+#include "server/handlers/wallet.h"
+
+namespace Server {
+namespace {
+
+constexpr const char* kNotAReward = "NO SUCH REWARD";
+constexpr int kAchievementType = 2;
+
+/// The number in the tuning tables that a client names as [table, row, field].
+struct Cell {
+  Cell(const Request& request, const Input& position) {
+    const std::vector<Input> items = position.List();
+    if (items.size() != 3) throw Refusal(kNotAReward);
+    table = items[0].Text();
+    row = items[1].Integer();
+    field = items[2].Text();
+
+    const auto rows = request.game.tables.find(table);
+    if (rows == request.game.tables.end() || row < 0 || row >= std::ssize(*rows)) throw Refusal(kNotAReward);
+    record = rows->at(row);
+    if (!record.contains(field) || !record[field].is_number()) throw Refusal(kNotAReward);
+    value = record[field];
+  }
+
+  bool Is(std::string_view tableName, std::string_view fieldName) const {
+    return table == tableName && field == fieldName;
+  }
+
+  std::string Name() const { return table + "_" + std::to_string(row) + "_" + field; }
+
+  std::string table;
+  int row = 0;
+  std::string field;
+  Json record;
+  double value = 0;
+};
+
+/// An achievement pays once, a daily task once a day. The game begins its day of tasks when it starts, not
+/// at midnight, so that is the day which counts here too.
+void ClaimTask(Request& request, const Cell& tier) {
+  std::string what = "task/" + tier.record.at("id").dump();
+  if (tier.record.at("type") != kAchievementType) {
+    what += "/" + std::to_string(
+                      request.db.Integer("SELECT start_day FROM players WHERE id = ?", request.Player()));
+  }
+  Claims claims(request, what);
+  if (claims.Ever() > 0) throw Refusal("ALREADY CLAIMED");
+  claims.Add();
+}
+
+void EarnCredit(Request& request, int amount) {
+  const Cell cell(request, request.input["conf_pos"]);
+  if (amount > cell.value) throw Refusal(kNotAReward);
+  if (cell.Is("Fish", "diamonds")) {
+    AccrueCommission(request, amount);
+  } else if (cell.Is("CheckIn", "reward")) {
+    ClaimCheckInReward(request, cell.row);
+  } else if (cell.Is("Task", "reward")) {
+    ClaimTask(request, cell);
+  } else {
+    throw Refusal(kNotAReward);
+  }
+  ChangeCredit(request, request.Player(), amount, cell.Name());
+}
+
+std::int64_t CentsEarnedSince(Request& request, std::int64_t time) {
+  return request.db.Integer(
+      "SELECT sum(change) FROM ledger WHERE player = ? AND currency = 'cents' AND time >= ? AND reason = "
+      "'card'",
+      request.Player(), time);
+}
+
+/// The cap on all that cards may pay grows with the login days. The server picks its row, not the client.
+std::int64_t TotalCentsLimit(Request& request) {
+  const Json& caps = request.game.tables.at("rewardsMax");
+  const std::int64_t days =
+      request.db.Integer("SELECT login_days FROM players WHERE id = ?", request.Player());
+  return ToCents(caps.at(std::min<std::size_t>(days, caps.size()) - 1).at("allCashRewardsMax"));
+}
+
+void EarnCents(Request& request, std::int64_t amount) {
+  const Cell cell(request, request.input["conf_pos"]);
+  const bool isCard = cell.Is("GPCard", "card") || cell.Is("GiftCard", "card");
+  if (!isCard || amount > ToCents(cell.value)) throw Refusal(kNotAReward);
+
+  const Cell dayLimit(request, request.input["day_limit_conf_pos"]);
+  if (CentsEarnedSince(request, request.StartOfToday()) + amount > ToCents(dayLimit.value)) {
+    throw Refusal("DAILY LIMIT REACHED");
+  }
+  if (CentsEarnedSince(request, 0) + amount > TotalCentsLimit(request)) throw Refusal("TOTAL LIMIT REACHED");
+  ChangeCents(request, request.Player(), amount, "card");
+}
+
+}  // namespace
+
+void UpdateCredit(Request& request) {
+  const int change = request.input["change"].Integer();
+  if (change > 0) {
+    EarnCredit(request, change);
+  } else {
+    ChangeCredit(request, request.Player(), change, "spent/" + request.input["from"].Text());
+  }
+  request.Reply({{"credit", CreditOf(request, request.Player())}});
+}
+
+void UpdateUsd(Request& request) {
+  const std::int64_t change = ToCents(request.input["change"].Number());
+  if (change > 0) {
+    EarnCents(request, change);
+  } else {
+    ChangeCents(request, request.Player(), change, "spent/" + request.input["from"].Text());
+  }
+  request.Reply({{"usd", ToDollars(CentsOf(request, request.Player()))}});
+}
+
+}  // namespace Server

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "server/game_data.h"
+#include "server/session.h"
+#include "server/store/database.h"
+
+namespace Server {
+
+constexpr const char* kBadRequest = "BAD REQUEST";
+constexpr std::int64_t kSecondsPerMinute = 60;
+constexpr std::int64_t kSecondsPerHour = 60 * kSecondsPerMinute;
+constexpr std::int64_t kSecondsPerDay = 24 * kSecondsPerHour;
+
+/// Thrown by a handler to say no. The text becomes the reply's "err", which some screens show as it is.
+struct Refusal : std::runtime_error {
+  explicit Refusal(const char* error, Json replyData = nullptr)
+      : std::runtime_error(error), data(std::move(replyData)) {}
+  Json data;
+};
+
+/// A value from a client. Reading it as what it is not refuses the request; a member that is absent or null
+/// reads as empty text, false or an empty list, but never as a number.
+class Input {
+ public:
+  static constexpr std::size_t kMaxTextBytes = 512;
+
+  explicit Input(const Json& value) : m_value(value) {}
+
+  Input operator[](const char* member) const;
+  bool IsNull() const { return m_value.is_null(); }
+  std::string Text() const;
+  bool Flag() const;
+  std::int32_t Integer() const;
+  double Number() const;
+  std::vector<Input> List() const;
+  const Json& Object() const;
+
+ private:
+  const Json& m_value;
+};
+
+/// One message being handled: what it says, all that a handler may use, and what is to be sent once its
+/// transaction has committed.
+class Request {
+ public:
+  static constexpr PlayerId kEveryone = -1;
+
+  struct Outgoing {
+    PlayerId recipient;
+    std::string type;
+    Json data;
+  };
+
+  Request(const GameData& gameData, Database& database, std::mt19937_64& random, std::int64_t time,
+          Session senderSession, const Json& data, std::string replyType);
+
+  PlayerId Player() const { return session.player; }
+
+  /// Messages leave in the order of these calls.
+  void Reply(Json data = Json::object());
+  /// Reaches the recipient only if they are connected.
+  void Push(PlayerId recipient, std::string type, Json data);
+  const std::vector<Outgoing>& Outbox() const { return m_outbox; }
+
+  /// Uniform in 0 to `count` - 1.
+  std::int64_t RandomBelow(std::int64_t count);
+
+  /// The number of the current day in the player's time zone, and the time at which it began.
+  std::int64_t Today() const;
+  std::int64_t StartOfToday() const;
+
+  const GameData& game;
+  Database& db;
+  const std::int64_t now;
+  const Input input;
+  /// Replaces the link's own when the request succeeds.
+  Session session;
+
+ private:
+  std::int64_t ZoneOffset() const;
+
+  std::mt19937_64& m_random;
+  std::string m_replyType;
+  std::vector<Outgoing> m_outbox;
+};
+
+}  // namespace Server

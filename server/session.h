@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace Server {
+
+/// A player's row in the database; 0 is nobody.
+using PlayerId = std::int64_t;
+
+/// The longest message that a client may send, and the largest save record that it may build up.
+constexpr std::size_t kMaxMessageBytes = 128 * 1024;
+
+/// What the server remembers about one link.
+struct Session {
+  /// "http://host:port" as the client named it on a plain link; empty on a secure one.
+  std::string httpOrigin;
+  /// 0 until the login.
+  PlayerId player = 0;
+  /// An install referrer that came before the login.
+  std::string referrer;
+};
+
+/// One client as the game sees it, whatever carries its messages.
+class Peer {
+ public:
+  virtual ~Peer() = default;
+
+  /// Queues a message. Like `Close`, it must not call back into the service.
+  virtual void Send(const std::string& json) = 0;
+  /// Ends the link after what has been queued.
+  virtual void Close() = 0;
+
+  Session session;
+};
+
+/// The side of the game that a transport talks to.
+class MessageSink {
+ public:
+  virtual ~MessageSink() = default;
+
+  /// The peer must stay alive until it has left.
+  virtual void Join(Peer& peer) = 0;
+  /// Takes any bytes at all and never throws on their account.
+  virtual void Receive(Peer& peer, const std::string& message) = 0;
+  virtual void Leave(Peer& peer) = 0;
+};
+
+}  // namespace Server

@@ -1,0 +1,118 @@
+#include "server/store/database.h"
+
+#include <sqlite3.h>
+
+#include "server/files.h"
+#include "server/store/schema.h"
+
+namespace Server {
+namespace {
+
+int Bind(sqlite3_stmt* statement, int position, const Json& value) {
+  if (value.is_null()) return sqlite3_bind_null(statement, position);
+  if (value.is_string()) {
+    const auto& text = value.get_ref<const std::string&>();
+    return sqlite3_bind_text(statement, position, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+  }
+  return sqlite3_bind_int64(statement, position, value.get<std::int64_t>());
+}
+
+Json ReadColumn(sqlite3_stmt* statement, int column) {
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL: return nullptr;
+    case SQLITE_INTEGER: return sqlite3_column_int64(statement, column);
+    case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+    default: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+      return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
+    }
+  }
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& path) : m_connection(nullptr, sqlite3_close) {
+  if (path == kInMemory) {
+    Open(path);
+    RunScript(kSchema);
+    return;
+  }
+  if (!std::filesystem::exists(path)) Create(path);
+  try {
+    // SQLite would take an emptied file for a new database.
+    if (std::filesystem::is_empty(path)) throw DatabaseError("the file is empty");
+    Open(path);
+    Verify();
+    // A commit reaches the log before it is answered and so outlives a killed process.
+    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+  } catch (const DatabaseError& error) {
+    throw DatabaseError("The saved players in " + path.string() + " are damaged or cannot be used (" +
+                        error.what() + "). Restore the file, or move it away to start afresh.");
+  }
+}
+
+void Database::Open(const std::filesystem::path& path) {
+  sqlite3* connection = nullptr;
+  const int result = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+  m_connection.reset(connection);
+  Check(result);
+}
+
+/// The file appears whole or not at all, so any file without the schema is a damaged one.
+void Database::Create(const std::filesystem::path& path) {
+  Database blank(kInMemory);
+  sqlite3_int64 size = 0;
+  const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> image(
+      sqlite3_serialize(blank.m_connection.get(), "main", &size, 0), sqlite3_free);
+  if (!image) throw DatabaseError("Out of memory");
+  // The log of a database that was moved away must not be replayed into the new one.
+  std::filesystem::remove(path.string() + "-wal");
+  ReplacePrivateFile(path, {reinterpret_cast<const char*>(image.get()), static_cast<std::size_t>(size)});
+}
+
+void Database::Verify() {
+  // Closing must not fold the log into a file that turns out to be damaged.
+  sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (Integer("PRAGMA user_version") != kSchemaVersion) throw DatabaseError("unknown format");
+  if (Row("PRAGMA integrity_check(1)").front() != "ok") throw DatabaseError("the integrity check failed");
+  if (sqlite3_db_readonly(m_connection.get(), "main")) throw DatabaseError("the file is read-only");
+  sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+void Database::RunScript(const char* sql) {
+  Check(sqlite3_exec(m_connection.get(), sql, nullptr, nullptr, nullptr));
+}
+
+Json Database::Execute(const char* sql, const std::vector<Json>& values) {
+  sqlite3_stmt* statement = nullptr;
+  Check(sqlite3_prepare_v2(m_connection.get(), sql, -1, &statement, nullptr));
+  const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
+  int position = 0;
+  for (const Json& value : values) Check(Bind(statement, ++position, value));
+
+  Json rows = Json::array();
+  int result = SQLITE_OK;
+  while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+    Json& row = rows.emplace_back(Json::object());
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+      row[sqlite3_column_name(statement, column)] = ReadColumn(statement, column);
+    }
+  }
+  Check(result);
+  return rows;
+}
+
+void Database::Check(int result) const {
+  if (result != SQLITE_OK && result != SQLITE_DONE) throw DatabaseError(sqlite3_errmsg(m_connection.get()));
+}
+
+Transaction::Transaction(Database& database) : m_database(database) { m_database.RunScript("BEGIN"); }
+
+Transaction::~Transaction() {
+  sqlite3* connection = m_database.m_connection.get();
+  if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::Commit() { m_database.RunScript("COMMIT"); }
+
+}  // namespace Server

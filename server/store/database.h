@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "server/json.h"
+
+struct sqlite3;
+
+namespace Server {
+
+/// A statement failed: the disk is full, say, or the file is damaged.
+struct DatabaseError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// The players' SQLite database. Statements are literals whose `?` parameters are bound from JSON values,
+/// and rows come back as JSON objects keyed by column name, so a query can spell out a wire record.
+class Database {
+ public:
+  /// The path that keeps the database in memory only.
+  static constexpr const char* kInMemory = ":memory:";
+
+  /// Makes the database when there is no such file. A file that is not a sound database of ours throws and
+  /// is left as it is.
+  explicit Database(const std::filesystem::path& path);
+
+  /// All rows, as an array.
+  template <class... Values>
+  Json Rows(const char* sql, const Values&... values) {
+    return Execute(sql, {Json(values)...});
+  }
+
+  /// The first row, or null.
+  template <class... Values>
+  Json Row(const char* sql, const Values&... values) {
+    const Json rows = Rows(sql, values...);
+    return rows.empty() ? Json() : rows.front();
+  }
+
+  /// The only column of the first row; 0 for no row or NULL.
+  template <class... Values>
+  std::int64_t Integer(const char* sql, const Values&... values) {
+    const Json row = Row(sql, values...);
+    return row.is_null() || row.front().is_null() ? 0 : row.front().get<std::int64_t>();
+  }
+
+  template <class... Values>
+  void Run(const char* sql, const Values&... values) {
+    Rows(sql, values...);
+  }
+
+ private:
+  friend class Transaction;
+
+  void Open(const std::filesystem::path& path);
+  void Create(const std::filesystem::path& path);
+  void Verify();
+  void RunScript(const char* sql);
+  Json Execute(const char* sql, const std::vector<Json>& values);
+  void Check(int result) const;
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+};
+
+/// Undoes everything done during its life unless `Commit` succeeds.
+class Transaction {
+ public:
+  explicit Transaction(Database& database);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+  void Commit();
+
+ private:
+  Database& m_database;
+};
+
+}  // namespace Server

@@ -1,0 +1,290 @@
+#include "server/transport/listener.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <deque>
+#include <set>
+#include <thread>
+
+#include "server/transport/certificate.h"
+
+namespace Server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using Tcp = asio::ip::tcp;
+using TlsStream = beast::ssl_stream<Tcp::socket>;
+using beast::error_code;
+
+constexpr std::size_t kMaxLinks = 256;
+/// A client that lets this much pile up has stopped reading.
+constexpr std::size_t kMaxQueuedBytes = 4 * 1024 * 1024;
+/// From the connection to the WebSocket upgrade, or to the end of a download.
+constexpr std::chrono::seconds kOpeningTimeout{30};
+constexpr std::chrono::milliseconds kAcceptRetryDelay{100};
+/// A client that never stops talking must not keep the server from stopping.
+constexpr std::chrono::seconds kLongestDrain{1};
+
+class Link : public Peer {
+ public:
+  /// Closes the socket at once.
+  virtual void Cut() = 0;
+};
+
+/// What all links of one listener share.
+struct Hub {
+  Listener::Settings settings;
+  MessageSink& sink;
+  std::set<Link*> links;
+};
+
+/// One accepted socket, kept alive by its pending operations.
+template <class Stream>
+class Connection final : public Link, public std::enable_shared_from_this<Connection<Stream>> {
+ public:
+  template <class... StreamArguments>
+  explicit Connection(Hub& hub, StreamArguments&&... arguments)
+      : m_hub(hub),
+        m_socket(std::forward<StreamArguments>(arguments)...),
+        m_openingTimer(m_socket.get_executor()) {
+    m_hub.links.insert(this);
+  }
+
+  ~Connection() override {
+    m_hub.sink.Leave(*this);
+    m_hub.links.erase(this);
+  }
+
+  void Start() {
+    m_openingTimer.expires_after(kOpeningTimeout);
+    m_openingTimer.async_wait([weak = this->weak_from_this()](error_code cancelled) {
+      if (const auto self = weak.lock(); self && !cancelled) self->Cut();
+    });
+    if constexpr (kSecure) {
+      m_socket.next_layer().async_handshake(asio::ssl::stream_base::server, Then(&Connection::ReadRequest));
+    } else {
+      ReadRequest();
+    }
+  }
+
+  void Send(const std::string& json) override {
+    if (m_closing) return;
+    m_queue.push_back(kSecure ? json : m_hub.settings.cipher.EncodeFrame(json));
+    m_queuedBytes += m_queue.back().size();
+    if (m_queuedBytes > kMaxQueuedBytes) return Cut();
+    if (m_queue.size() == 1) WriteNext();
+  }
+
+  void Close() override {
+    if (std::exchange(m_closing, true)) return;
+    if (m_queue.empty()) WriteNext();
+  }
+
+  void Cut() override {
+    m_closing = true;
+    error_code ignored;
+    beast::get_lowest_layer(m_socket).close(ignored);
+  }
+
+ private:
+  static constexpr bool kSecure = std::is_same_v<Stream, TlsStream>;
+
+  /// A completion handler that goes on with `step`, or cuts the link after an error.
+  auto Then(void (Connection::*step)()) {
+    return [self = this->shared_from_this(), step](error_code error, std::size_t = 0) {
+      (self.get()->*(error ? &Connection::Cut : step))();
+    };
+  }
+
+  void ReadRequest() {
+    http::async_read(m_socket.next_layer(), m_buffer, m_request, Then(&Connection::AnswerRequest));
+  }
+
+  void AnswerRequest() {
+    if (!websocket::is_upgrade(m_request)) return ServeDocument();
+    m_socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+    m_socket.read_message_max(kMaxMessageBytes);
+    m_socket.auto_fragment(false);
+    m_socket.text(kSecure);
+    m_socket.async_accept(m_request, Then(&Connection::Join));
+  }
+
+  void ServeDocument() {
+    const bool found =
+        m_request.method() == http::verb::get && m_request.target() == m_hub.settings.documentPath;
+    m_response.result(found ? http::status::ok : http::status::not_found);
+    m_response.set(http::field::content_type, "text/plain");
+    m_response.keep_alive(false);
+    m_response.body() = found ? m_hub.settings.document : "Not found\n";
+    m_response.prepare_payload();
+    http::async_write(m_socket.next_layer(), m_response, Then(&Connection::Cut));
+  }
+
+  void Join() {
+    m_openingTimer.cancel();
+    if (!kSecure) session.httpOrigin = "http://" + std::string(m_request[http::field::host]);
+    m_hub.sink.Join(*this);
+    ReadFrame();
+  }
+
+  void ReadFrame() {
+    m_buffer.clear();
+    m_socket.async_read(m_buffer, Then(&Connection::TakeFrame));
+  }
+
+  void TakeFrame() {
+    std::optional<std::string> message = beast::buffers_to_string(m_buffer.data());
+    if (!kSecure) message = m_hub.settings.cipher.DecodeFrame(*message);
+    if (!message || m_socket.got_text() != kSecure) Close();
+    if (m_closing) return;
+    m_hub.sink.Receive(*this, *message);
+    ReadFrame();
+  }
+
+  void WriteNext() {
+    if (!m_queue.empty()) {
+      m_socket.async_write(asio::buffer(m_queue.front()), Then(&Connection::FinishWrite));
+    } else if (m_closing) {
+      m_socket.async_close(websocket::close_code::policy_error, Then(&Connection::Cut));
+    }
+  }
+
+  void FinishWrite() {
+    m_queuedBytes -= m_queue.front().size();
+    m_queue.pop_front();
+    WriteNext();
+  }
+
+  Hub& m_hub;
+  websocket::stream<Stream, /*deflateSupported=*/false> m_socket;
+  asio::steady_timer m_openingTimer;
+  beast::flat_buffer m_buffer;
+  http::request<http::empty_body> m_request;
+  http::response<http::string_body> m_response;
+  /// Its first frame is the one being written.
+  std::deque<std::string> m_queue;
+  std::size_t m_queuedBytes = 0;
+  bool m_closing = false;
+};
+
+}  // namespace
+
+class Listener::Engine {
+ public:
+  Engine(Settings settings, MessageSink& sink) : m_hub{std::move(settings), sink, {}} {
+    Listen();
+    if (!m_hub.settings.certificateDir.empty()) UseTls();
+    Accept();
+  }
+
+  ~Engine() {
+    if (m_thread.joinable()) {
+      m_context.stop();
+      m_thread.join();
+      m_context.restart();
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kLongestDrain;
+    while (m_context.poll_one() > 0 && std::chrono::steady_clock::now() < deadline) continue;
+  }
+
+  std::string Url() const {
+    asio::ip::address host = endpoint.address();
+    if (host.is_unspecified()) host = asio::ip::make_address(host.is_v6() ? "::1" : "127.0.0.1");
+    const std::string name = host.is_v6() ? "[" + host.to_string() + "]" : host.to_string();
+    return (m_tls ? "wss://" : "ws://") + name + ":" + std::to_string(endpoint.port()) + "/";
+  }
+
+  bool Poll() { return m_context.poll() > 0; }
+
+  void RunInBackground() {
+    if (!m_thread.joinable()) m_thread = std::thread([this] { m_context.run(); });
+  }
+
+  void DropConnections() {
+    const auto cutAll = [this] {
+      for (Link* link : m_hub.links) link->Cut();
+    };
+    if (m_thread.joinable()) return asio::post(m_context, cutAll);
+    cutAll();
+  }
+
+  Tcp::endpoint endpoint;
+  Certificate certificate;
+
+ private:
+  void Listen() {
+    const Settings& settings = m_hub.settings;
+    try {
+      m_acceptor = Tcp::acceptor(m_context, {asio::ip::make_address(settings.address), settings.port});
+      endpoint = m_acceptor.local_endpoint();
+    } catch (const boost::system::system_error& error) {
+      throw std::runtime_error("Cannot listen on " + settings.address + " port " +
+                               std::to_string(settings.port) + ": " + error.code().message());
+    }
+  }
+
+  void UseTls() {
+    certificate = EnsureCertificate(m_hub.settings.certificateDir, endpoint.address().to_string());
+    m_tls.emplace(asio::ssl::context::tls_server);
+    SSL_CTX_set_min_proto_version(m_tls->native_handle(), TLS1_2_VERSION);
+    m_tls->use_certificate_chain_file(certificate.certificateFile);
+    m_tls->use_private_key_file(certificate.keyFile, asio::ssl::context::pem);
+  }
+
+  void Accept() {
+    m_acceptor.async_accept([this](error_code error, Tcp::socket socket) {
+      if (error) {
+        // Out of descriptors, most likely; trying again at once would spin.
+        m_retryTimer.expires_after(kAcceptRetryDelay);
+        return m_retryTimer.async_wait([this](error_code) { Accept(); });
+      }
+      if (m_hub.links.size() < kMaxLinks) Admit(std::move(socket));
+      Accept();
+    });
+  }
+
+  void Admit(Tcp::socket socket) {
+    error_code ignored;
+    socket.set_option(Tcp::no_delay(true), ignored);
+    if (m_tls) {
+      std::make_shared<Connection<TlsStream>>(m_hub, std::move(socket), *m_tls)->Start();
+    } else {
+      std::make_shared<Connection<Tcp::socket>>(m_hub, std::move(socket))->Start();
+    }
+  }
+
+  // The context owns the connections, which use these two to the last.
+  Hub m_hub;
+  std::optional<asio::ssl::context> m_tls;
+  asio::io_context m_context{1};
+  Tcp::acceptor m_acceptor{m_context};
+  asio::steady_timer m_retryTimer{m_context};
+  std::thread m_thread;
+};
+
+Listener::Listener(Settings settings, MessageSink& sink)
+    : m_engine(std::make_unique<Engine>(std::move(settings), sink)) {}
+
+Listener::~Listener() = default;
+
+std::string Listener::Url() const { return m_engine->Url(); }
+
+std::uint16_t Listener::Port() const { return m_engine->endpoint.port(); }
+
+std::filesystem::path Listener::CertificateFile() const { return m_engine->certificate.certificateFile; }
+
+bool Listener::Poll() { return m_engine->Poll(); }
+
+void Listener::RunInBackground() { m_engine->RunInBackground(); }
+
+void Listener::DropConnections() { m_engine->DropConnections(); }
+
+}  // namespace Server

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "server/codec.h"
+#include "server/session.h"
+
+namespace Server {
+
+/// The server's socket. It turns WebSocket frames into messages for a sink (text frames over TLS, enciphered
+/// binary frames without) and serves one document over HTTP on the same port. A link that breaks the
+/// framing is closed; the others never notice.
+class Listener {
+ public:
+  struct Settings {
+    std::string address;
+    std::uint16_t port = 0;
+    /// Speaks TLS, with a certificate kept in this folder; plain when empty.
+    std::filesystem::path certificateDir;
+    Cipher cipher;
+    std::string documentPath;
+    std::string document;
+  };
+
+  Listener(Settings settings, MessageSink& sink);
+  /// Passes on what has already arrived, then cuts all links.
+  ~Listener();
+
+  std::string Url() const;
+  std::uint16_t Port() const;
+  std::filesystem::path CertificateFile() const;
+
+  /// False when there was nothing to do.
+  bool Poll();
+  void RunInBackground();
+  void DropConnections();
+
+ private:
+  class Engine;
+  std::unique_ptr<Engine> m_engine;
+};
+
+}  // namespace Server
