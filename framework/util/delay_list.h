@@ -1,0 +1,51 @@
+#pragma once
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+namespace Keltrin {
+
+/// What a DelayList holds. The list sets the mark and never clears it.
+struct IDelayItem {
+  bool IsDestroyed = false;
+};
+
+/// A list whose additions and removals wait until its owner applies them at a safe point of the frame, so
+/// that it can be changed while it is walked. T points to an IDelayItem: a `std::shared_ptr` or a Handle.
+/// The plain list operations act at once and ignore what waits.
+template <class T>
+class DelayList : public std::vector<T> {
+ public:
+  void DelayAdd(T item) { delayAddList.push_back(std::move(item)); }
+
+  /// Code that walks the list still meets the item, marked, until the next apply.
+  template <class Pointer>
+  void DelayRemove(const Pointer& item) {
+    if (item) item->IsDestroyed = true;
+    m_isRemoveDirty = true;
+  }
+
+  /// Despite its name this acts at once: it removes the first element equal to the one at `index`.
+  void DelayRemoveAt(size_t index) { this->erase(std::find(this->begin(), this->end(), this->at(index))); }
+
+  /// Removals first, then additions; an item that was marked while it waited is appended all the same.
+  void ApplyDelayCommand() {
+    if (m_isRemoveDirty) {
+      m_isRemoveDirty = false;
+      std::erase_if(*this, [](const T& item) { return !item || item->IsDestroyed; });
+    }
+    std::move(delayAddList.begin(), delayAddList.end(), std::back_inserter(*this));
+    delayAddList.clear();
+  }
+
+  bool IsAddDirty() const { return !delayAddList.empty(); }
+  bool IsRemoveDirty() const { return m_isRemoveDirty; }
+
+  std::vector<T> delayAddList;
+
+ private:
+  bool m_isRemoveDirty = false;
+};
+
+}  // namespace Keltrin
