@@ -35,9 +35,10 @@ class JsonParser {
   }
 
   bool parse_error(size_t, const std::string&, const std::exception& error) {
-    // The library quotes the offending token, which can be as long as the input.
+    // The library quotes the offending token, which can be a secret, or as long as the input.
     constexpr size_t kMaxMessageLength = 240;
-    const std::string_view message = error.what();
+    std::string_view message = error.what();
+    message = message.substr(0, message.find("; last read"));
     throw JsonError("malformed JSON: " +
                     TextFormat::ToValidUtf8(message.substr(message.find(' ') + 1, kMaxMessageLength)));
   }

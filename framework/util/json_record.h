@@ -62,6 +62,8 @@ template <template <class...> class Template, class... Args>
 inline constexpr bool kIs<Template<Args...>, Template> = true;
 
 template <class T>
+concept Optional = std::is_base_of_v<std::optional<typename T::value_type>, T>;
+template <class T>
 concept Map = requires {
   typename T::mapped_type;
 };
@@ -162,7 +164,7 @@ void FromJsonValue(const JsonValue& json, T& target) {
     target = json.IsNull() ? std::string() : json.AsText();
   } else if constexpr (std::is_same_v<T, BigInteger>) {
     ReadBigInteger(json, target);
-  } else if constexpr (kIs<T, std::optional>) {
+  } else if constexpr (Optional<T>) {
     target.reset();
     if (!json.IsNull()) FromJsonValue(json, target.emplace());
   } else if constexpr (kIs<T, std::shared_ptr>) {
@@ -186,7 +188,7 @@ JsonValue ToJsonValue(const T& source) {
     return source;
   } else if constexpr (std::is_same_v<T, BigInteger>) {
     return source.ToString();
-  } else if constexpr (kIs<T, std::optional> || kIs<T, std::shared_ptr>) {
+  } else if constexpr (Optional<T> || kIs<T, std::shared_ptr>) {
     return source ? ToJsonValue(*source) : JsonValue();
   } else if constexpr (Map<T>) {
     JsonValue object = JsonValue::Object();

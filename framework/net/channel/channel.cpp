@@ -1,0 +1,48 @@
+#include "framework/net/channel/channel.h"
+
+#include <stdexcept>
+
+#include "framework/core/keep_alive_util.h"
+#include "framework/net/channel/android_channel.h"
+#include "platform/device/java_host.h"
+#include "platform/scene/scene_object.h"
+
+namespace Keltrin {
+namespace {
+
+std::unique_ptr<BaseChannel> g_current;
+
+}  // namespace
+
+void Channel::Init() {
+  Init(JavaHost::IsPresent() ? std::make_unique<AndroidChannel>() : std::make_unique<BaseChannel>());
+}
+
+void Channel::Init(std::unique_ptr<BaseChannel> channel) {
+  Dispose();
+  ChannelRoot = SceneObject::Create(AppObjConst::Channel);
+  KeepAliveUtil::SetDontDestroyOnLoad(*ChannelRoot);
+  AppObjConst::ChannelGo = ChannelRoot;
+  g_current = std::move(channel);
+  Current().Init(*ChannelRoot);
+  SetCurrChannelType();
+  SetAppConst();
+}
+
+void Channel::Dispose() { g_current.reset(); }
+
+BaseChannel& Channel::Current() {
+  if (!g_current) throw std::logic_error("There is no device channel");
+  return *g_current;
+}
+
+void Channel::SetCurrChannelType() {
+  CurrType = Current().debug() ? ChannelType::LocalDebug : ChannelType::NetRelease;
+}
+
+void Channel::SetAppConst() {
+  AppInfoConst::ChannelType = CurrType;
+  AppConst::IsDebugVersion = Current().debug();
+}
+
+}  // namespace Keltrin
