@@ -21,7 +21,6 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 namespace websocket = beast::websocket;
 using Tcp = asio::ip::tcp;
-using TlsStream = beast::ssl_stream<Tcp::socket>;
 using beast::error_code;
 
 constexpr std::size_t kMaxLinks = 256;
@@ -32,6 +31,28 @@ constexpr std::chrono::seconds kOpeningTimeout{30};
 constexpr std::chrono::milliseconds kAcceptRetryDelay{100};
 /// A client that never stops talking must not keep the server from stopping.
 constexpr std::chrono::seconds kLongestDrain{1};
+
+/// A socket whose writes never fail. A game that quits sends its last save and is gone, and a failed reply to
+/// an earlier message would end the WebSocket with that save unread. Reading finds the end soon enough.
+class LenientSocket : public Tcp::socket {
+ public:
+  explicit LenientSocket(Tcp::socket socket) : Tcp::socket(std::move(socket)) {}
+
+  template <class Buffers, class Handler>
+  void async_write_some(const Buffers& buffers, Handler&& handler) {
+    Tcp::socket::async_write_some(
+        buffers,
+        [size = asio::buffer_size(buffers), done = std::forward<Handler>(handler)](
+            error_code error, std::size_t written) mutable { done(error_code(), error ? size : written); });
+  }
+
+  template <class Handler>
+  friend void async_teardown(beast::role_type role, LenientSocket& socket, Handler&& handler) {
+    websocket::async_teardown(role, static_cast<Tcp::socket&>(socket), std::forward<Handler>(handler));
+  }
+};
+
+using TlsStream = beast::ssl_stream<LenientSocket>;
 
 class Link : public Peer {
  public:
@@ -257,7 +278,7 @@ class Listener::Engine {
     if (m_tls) {
       std::make_shared<Connection<TlsStream>>(m_hub, std::move(socket), *m_tls)->Start();
     } else {
-      std::make_shared<Connection<Tcp::socket>>(m_hub, std::move(socket))->Start();
+      std::make_shared<Connection<LenientSocket>>(m_hub, std::move(socket))->Start();
     }
   }
 
