@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/material.h"
+#include "platform/scene/scene_object.h"
+
+namespace Platform {
+
+/// The base of every component that shows something in the world.
+///
+/// A camera paints renderers by sorting order, then render queue, then from far to near, then oldest first.
+/// When one comes into or leaves the view of the cameras, the components of its object are told. A derived
+/// class that overrides `OnEnable` or `OnDisable` calls the base's.
+class Renderer : public Component {
+ public:
+  Renderer();
+
+  int sortingOrder = 0;
+  Material material;
+  PropertyBlock properties;
+  /// While set, cameras pass this renderer by: it shows only through `Drawing::DrawSubtree`.
+  bool isHeldByUI = false;
+
+  /// Whether a camera saw it in the last frame drawn.
+  bool IsVisible() const { return m_isVisible; }
+  /// The upright world rectangle around what it shows.
+  Rect Bounds() const;
+
+  /// Around everything that `Emit` draws, in the object's own space (units, y up). Asked for every frame.
+  virtual Rect LocalBounds() const = 0;
+  /// Adds the geometry; `toScreen` maps the object's own space. `paint` carries the material and must be
+  /// combined with the renderer's own colours.
+  virtual void Emit(DrawList& list, const Affine& toScreen, const Paint& paint) const = 0;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  /// For `CloneOnto`: a new `T` on `copy` with this renderer's order and material.
+  template <class T>
+  Handle<T> AddCloneTo(SceneObject& copy) const {
+    const Handle<T> clone = copy.AddComponent<T>();
+    clone->sortingOrder = sortingOrder;
+    clone->material = material;
+    return clone;
+  }
+
+  /// From design pixels with y down, in which pictures and texts are laid out, to units with y up.
+  static constexpr Affine kPixelsToUnits{{1 / kPixelsPerUnit, 0}, {0, -1 / kPixelsPerUnit}, {0, 0}};
+
+ private:
+  friend class WorldPainter;
+
+  static std::vector<Renderer*>& Running();
+  void SetVisible(bool isVisible);
+
+  std::uint64_t m_birth;
+  std::size_t m_slot = 0;  ///< in `Running`
+  bool m_isVisible = false;
+  bool m_isInView = false;  ///< of a camera, in the frame being drawn
+};
+
+}  // namespace Platform

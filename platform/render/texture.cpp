@@ -1,0 +1,99 @@
+#include "platform/render/texture.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string_view>
+
+#include "platform/core/log.h"
+
+namespace Platform {
+namespace {
+
+Pixel Recolor(Pixel pixel, TextureEffect effect) {
+  if (effect == TextureEffect::Silhouette) return {255, 255, 255, pixel.a};
+  const std::uint8_t brightness = pixel.Brightness();
+  return {brightness, brightness, brightness, pixel.a};
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path png, int width, int height) {
+  auto texture = std::make_shared<Texture>(Key{}, width, height);
+  texture->m_file = std::move(png);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path png) {
+  constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+  constexpr int kWidthOffset = 16;
+  constexpr int kHeightOffset = 20;
+  std::array<char, 24> header{};
+  if (!std::ifstream(png, std::ios::binary).read(header.data(), header.size())) return nullptr;
+  if (!std::equal(kSignature.begin(), kSignature.end(), header.begin())) return nullptr;
+
+  const auto bigEndianAt = [&](int offset) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) value = value << 8 | static_cast<std::uint8_t>(header[offset + i]);
+    return static_cast<int>(value);
+  };
+  const int width = bigEndianAt(kWidthOffset);
+  const int height = bigEndianAt(kHeightOffset);
+  return width > 0 && height > 0 ? FromFile(std::move(png), width, height) : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::FromEncoded(std::span<const std::uint8_t> encoded) {
+  std::optional<Bitmap> bitmap = Bitmap::Decode(encoded);
+  return bitmap ? FromBitmap(std::move(*bitmap)) : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap) {
+  auto texture = std::make_shared<Texture>(Key{}, bitmap.Width(), bitmap.Height());
+  texture->m_pixels = std::move(bitmap);
+  return texture;
+}
+
+const Bitmap& Texture::Pixels() const {
+  if (m_pixels.IsEmpty()) m_pixels = ReadSource();
+  return m_pixels;
+}
+
+Bitmap Texture::ReadSource() const {
+  if (const auto original = m_original.lock()) {
+    Bitmap recolored = original->m_pixels.IsEmpty() ? original->ReadSource() : original->m_pixels;
+    for (Pixel& pixel : recolored.Pixels()) pixel = Recolor(pixel, m_effect);
+    return recolored;
+  }
+  if (!m_file.empty()) {
+    if (std::optional<Bitmap> bitmap = Bitmap::Load(m_file)) return std::move(*bitmap);
+    Log::Error("[Texture]Cannot read " + m_file.string());
+  }
+  return Bitmap(1, 1);
+}
+
+void Texture::Write(const Bitmap& patch, int x, int y) {
+  Pixels();
+  m_file.clear();
+  m_pixels.Paste(patch, x, y);
+  const bool wasCurrent = m_device.staleTop >= m_device.staleBottom;
+  const int top = std::clamp(y, 0, m_pixels.Height());
+  const int bottom = std::clamp(y + patch.Height(), 0, m_pixels.Height());
+  m_device.staleTop = wasCurrent ? top : std::min(m_device.staleTop, top);
+  m_device.staleBottom = wasCurrent ? bottom : std::max(m_device.staleBottom, bottom);
+}
+
+const Texture& Texture::With(TextureEffect effect) const {
+  if (effect == TextureEffect::None) return *this;
+  std::shared_ptr<Texture>& twin = m_twins[effect == TextureEffect::Grey ? 0 : 1];
+  if (!twin) {
+    twin = std::make_shared<Texture>(Key{}, m_width, m_height);
+    twin->m_original = weak_from_this();
+    twin->m_effect = effect;
+  }
+  return *twin;
+}
+
+void Texture::ReleasePixels() const {
+  if (!m_file.empty() || !m_original.expired()) m_pixels = {};
+}
+
+}  // namespace Platform

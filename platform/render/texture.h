@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+
+#include "platform/render/bitmap.h"
+
+namespace Platform {
+
+/// A recolouring that a tint cannot express.
+enum class TextureEffect {
+  None,
+  Grey,        ///< brightness only, as for a disabled button
+  Silhouette,  ///< white with the picture's alpha, so that the tint fills the shape
+};
+
+/// A picture that geometry can be drawn with. One made from a file decodes nothing until its pixels
+/// are needed, so a run without a window pays only for the screenshots that it takes.
+class Texture : public std::enable_shared_from_this<Texture> {
+  struct Key {};
+
+ public:
+  /// The size is taken on trust; a file that turns out unreadable is logged once and draws nothing.
+  static std::shared_ptr<Texture> FromFile(std::filesystem::path png, int width, int height);
+  /// Reads the size from the file's header; null when the file is not a PNG.
+  static std::shared_ptr<Texture> FromFile(std::filesystem::path png);
+  /// Null unless the bytes are a PNG or JPEG picture.
+  static std::shared_ptr<Texture> FromEncoded(std::span<const std::uint8_t> encoded);
+  static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
+
+  Texture(Key, int width, int height) : m_width(width), m_height(height) {}
+
+  int Width() const { return m_width; }
+  int Height() const { return m_height; }
+  Vec2 Size() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
+  /// Texture pixels as the fractions that vertices carry.
+  Rect ToFractions(const Rect& source) const {
+    return {source.x / m_width, source.y / m_height, source.width / m_width, source.height / m_height};
+  }
+
+  const Bitmap& Pixels() const;
+  void Write(const Bitmap& patch, int x, int y);
+  /// The recoloured twin, made on first use. It does not follow later writes.
+  const Texture& With(TextureEffect effect) const;
+
+  /// What the window keeps for a texture between frames.
+  struct DeviceCopy {
+    std::shared_ptr<void> texture;
+    int staleTop = 0;  ///< rows [staleTop, staleBottom) were written since the last upload
+    int staleBottom = 0;
+  };
+  DeviceCopy& Device() const { return m_device; }
+  /// Frees pixels that can be decoded again; the window calls it once it holds its own copy.
+  void ReleasePixels() const;
+
+ private:
+  Bitmap ReadSource() const;
+
+  int m_width;
+  int m_height;
+  std::filesystem::path m_file;
+  std::weak_ptr<const Texture> m_original;  ///< set in a twin
+  TextureEffect m_effect = TextureEffect::None;
+  mutable Bitmap m_pixels;
+  mutable std::array<std::shared_ptr<Texture>, 2> m_twins;
+  mutable DeviceCopy m_device;
+};
+
+}  // namespace Platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <compare>
+#include <vector>
+
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+
+namespace Platform {
+
+/// Culls, sorts and paints renderers. It keeps its working lists, so a steady frame allocates nothing.
+class WorldPainter {
+ public:
+  void PaintCameras(DrawList& list);
+  /// Tells the renderers that the last `PaintCameras` found to have come into view or left it.
+  void AnnounceVisibility();
+  void PaintSubtree(DrawList& list, const SceneObject& root, const Affine& parentToScreen,
+                    const Paint& paint);
+
+ private:
+  /// The lesser is painted first.
+  struct Rank {
+    int order = 0;
+    int queue = 0;
+    float nearness = 0;
+    std::uint64_t birth = 0;
+
+    auto operator<=>(const Rank&) const = default;
+  };
+  struct Entry {
+    const Renderer* renderer = nullptr;
+    Affine toScreen;
+    Rank outer;  ///< its sorting group's, or else its own
+    Rank own;
+    const Component* group = nullptr;
+  };
+
+  void PaintCamera(DrawList& list, const Camera& camera);
+  void CollectSeenBy(const Camera& camera, const Rect& screenArea);
+  void Collect(const Renderer& renderer, const Affine& toScreen, float distance);
+  void RankGroups();
+  void PaintCollected(DrawList& list, const Paint& paint);
+
+  std::vector<const Camera*> m_cameras;
+  std::vector<Entry> m_entries;
+  std::vector<Renderer*> m_changed;
+};
+
+}  // namespace Platform
