@@ -63,7 +63,7 @@ struct AppConst {
   static constexpr char ABExtName[] = ".bytes";
 
   static inline std::string PackageName;
-  static std::string PackageVersion;
+  static inline std::string PackageVersion;
   /// The device host's debug flag; log files are written only while it is set.
   static inline bool IsDebugVersion = true;
   /// Names the packaged configuration document.
@@ -92,7 +92,7 @@ struct AppConst {
   static inline std::vector<std::string> LocalAssetVersions = DefaultAssetVersions;
   static inline std::vector<std::string> ServerAssetVersions = DefaultAssetVersions;
 
-  /// Sets the mode switches for a start.
+  /// Sets the mode switches and the package's name and version for a start.
   static void Init();
   /// Copies the release flag, channel type and version from `VersionMgr`, once the managers have started.
   static void AfterInit();

@@ -24,6 +24,7 @@ class KApplication : public Component {
   /// everything.
   virtual void Enable();
   /// Tears down all but the launch and application objects over the next frames, then enables again.
+  /// A request during those frames is ignored.
   virtual void Restart();
   virtual void Quit();
   virtual void OnClickKeyCodeHome();
@@ -43,6 +44,8 @@ class KApplication : public Component {
 
  private:
   Routine RunRestart();
+
+  RoutineId m_restart{};
 };
 
 }  // namespace Keltrin

@@ -18,6 +18,8 @@ enum class RuntimePlatform {
 };
 
 inline constexpr RuntimePlatform kRuntimePlatform = RuntimePlatform::LinuxPlayer;
+/// What the code that depends on the platform at run time goes by; a test may stand in another.
+inline RuntimePlatform RunningPlatform = kRuntimePlatform;
 
 inline constexpr bool IsEditor = false;
 inline constexpr bool IsAndroid = kRuntimePlatform == RuntimePlatform::Android;
