@@ -44,8 +44,8 @@ AnyAsset LoadFirstOf(std::string_view path) {
 }  // namespace
 
 AnyAsset Assets::LoadAny(std::string_view path) {
-  return LoadFirstOf<ObjectTemplate, Sprite, AudioClip, TextAsset, Font, Material, Shader, VideoClip,
-                     XmlDocument>(path);
+  return LoadFirstOf<ObjectTemplate, AudioClip, TextAsset, Font, Material, Shader, VideoClip, XmlDocument>(
+      path);
 }
 
 void Assets::Unload(const AnyAsset& asset) {

@@ -74,6 +74,7 @@ Asset<Material> ReadAsset(AssetTag<Material>, const AssetSource& source, const s
 Asset<Shader> ReadAsset(AssetTag<Shader>, const AssetSource& source, const std::string& path);
 Asset<VideoClip> ReadAsset(AssetTag<VideoClip>, const AssetSource& source, const std::string& path);
 Asset<AudioClip> ReadAsset(AssetTag<AudioClip>, const AssetSource& source, const std::string& path);
+/// Where there is no ".object.xml" but a picture, an object that shows the picture.
 Asset<ObjectTemplate> ReadAsset(AssetTag<ObjectTemplate>, const AssetSource& source, const std::string& path);
 /// The file `path` + ".xml": "UI/A000_common/package", or "Skeleton/boat.skeleton".
 Asset<XmlDocument> ReadAsset(AssetTag<XmlDocument>, const AssetSource& source, const std::string& path);
@@ -105,7 +106,7 @@ class Assets {
     return asset;
   }
 
-  /// Whatever the path holds; a template wins over a picture of the same path.
+  /// Whatever the path holds; a picture comes as its template.
   static AnyAsset LoadAny(std::string_view path);
 
   /// Forgets one asset: its holders keep it, the next Load reads it again.

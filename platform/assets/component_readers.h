@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "platform/assets/assets.h"
 #include "platform/assets/object_template.h"
 
 namespace Platform {
@@ -11,6 +12,15 @@ enum class BlendMode;
 
 /// The attribute blend="normal" (the default) or "additive".
 BlendMode ReadBlend(XmlNode element);
+
+/// The asset whose path the attribute gives; null without the attribute. A path that leads nowhere fails.
+template <class T>
+Asset<T> ReadLinked(XmlNode element, std::string_view attribute) {
+  if (!element.Has(attribute)) return nullptr;
+  Asset<T> asset = Assets::Load<T>(element.GetString(attribute));
+  if (!asset) element.Fail("there is no asset " + element.GetString(attribute));
+  return asset;
+}
 
 using ComponentReaders = std::map<std::string, ObjectTemplate::ComponentReader, std::less<>>;
 

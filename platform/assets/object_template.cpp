@@ -1,6 +1,7 @@
 #include "platform/assets/object_template.h"
 
 #include "platform/assets/component_readers.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace Platform {
 namespace {
@@ -43,6 +44,11 @@ ObjectTemplate::ObjectTemplate(XmlNode root, const std::string& name)
     : m_prototype(SceneObject::CreatePrototype(root.GetString("name", name))) {
   if (root.Name() != "object") root.Fail("a template begins with <object>");
   ReadObject(root, *m_prototype);
+}
+
+ObjectTemplate::ObjectTemplate(const std::shared_ptr<const Sprite>& picture)
+    : m_prototype(SceneObject::CreatePrototype(picture->name)) {
+  m_prototype->AddComponent<SpriteRenderer>()->sprite = picture;
 }
 
 void ObjectTemplate::RegisterComponent(const std::string& element, ComponentReader reader) {

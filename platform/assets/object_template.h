@@ -7,6 +7,8 @@
 
 namespace Platform {
 
+struct Sprite;
+
 /// A tree of scene objects, described by an ".object.xml" file (docs/formats/templates.md), to make copies
 /// of.
 class ObjectTemplate {
@@ -16,6 +18,8 @@ class ObjectTemplate {
 
   /// Throws XmlError. `name` serves when the root element gives none.
   ObjectTemplate(XmlNode root, const std::string& name);
+  /// One object that shows the picture.
+  explicit ObjectTemplate(const std::shared_ptr<const Sprite>& picture);
 
   /// A new copy in the scene, with the template's own local placement.
   Handle<SceneObject> Instantiate(Handle<SceneObject> parent = {}) const {

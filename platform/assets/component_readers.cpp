@@ -1,0 +1,124 @@
+#include "platform/assets/component_readers.h"
+
+#include "platform/assets/assets.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sorting_group.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/world_text.h"
+
+namespace Platform {
+namespace {
+
+template <class T>
+Handle<T> AddRenderer(XmlNode element, SceneObject& object) {
+  const Handle<T> renderer = object.AddComponent<T>();
+  renderer->sortingOrder = element.GetInt("order", 0);
+  renderer->material.blend = ReadBlend(element);
+  return renderer;
+}
+
+void ReadSprite(XmlNode element, SceneObject& object) {
+  element.AllowOnly({"src", "order", "blend", "color", "flip-x", "flip-y", "size"});
+  const auto renderer = AddRenderer<SpriteRenderer>(element, object);
+  renderer->sprite = ReadLinked<Sprite>(element, "src");
+  renderer->color = element.GetColor("color", Color::White());
+  renderer->flipX = element.GetBool("flip-x");
+  renderer->flipY = element.GetBool("flip-y");
+  if (element.Has("size")) {
+    renderer->drawMode = SpriteDrawMode::Sliced;
+    renderer->SetSize(element.GetVec2("size"));
+  }
+}
+
+void ReadText(XmlNode element, SceneObject& object) {
+  element.AllowOnly(
+      {"order", "blend", "font", "size", "color", "outline", "outline-color", "shadow", "align", "valign"});
+  TextStyle style;
+  style.font = ReadLinked<Font>(element, "font");
+  style.size = element.GetFloat("size", style.size);
+  style.color = element.GetColor("color", style.color);
+  style.outline = element.GetFloat("outline", style.outline);
+  style.outlineColor = element.GetColor("outline-color", style.outlineColor);
+  style.shadowOffset = element.GetVec2("shadow", style.shadowOffset);
+  style.align = element.GetEnum(
+      "align", {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}},
+      TextAlign::Center);
+  using enum TextVerticalAlign;
+  style.verticalAlign =
+      element.GetEnum("valign", {{"top", Top}, {"middle", Middle}, {"bottom", Bottom}}, Middle);
+  const auto text = AddRenderer<WorldText>(element, object);
+  text->SetStyle(style);
+  text->SetText(element.Text());
+}
+
+void ReadRange(XmlNode element, std::string_view attribute, FloatRange& range) {
+  const Vec2 ends = element.GetVec2(attribute, {range.min, range.max});
+  range = {ends.x, ends.y};
+}
+
+void ReadParticleChild(XmlNode child, ParticleSettings& settings) {
+  if (child.Name() == "burst") {
+    child.AllowOnly({"at", "count"});
+    settings.bursts.push_back({child.GetFloat("at", 0), child.GetInt("count")});
+  } else if (child.Name() == "key") {
+    child.AllowOnly({"at", "size", "color"});
+    if (child.Has("size")) settings.sizeOverLife.push_back({child.GetFloat("at"), child.GetFloat("size")});
+    if (child.Has("color")) settings.colorOverLife.push_back({child.GetFloat("at"), child.GetColor("color")});
+  } else {
+    child.Fail("<particles> holds only <burst> and <key>");
+  }
+}
+
+void ReadParticles(XmlNode element, SceneObject& object) {
+  element.AllowOnly({"src",   "order", "blend",       "duration", "loop",    "prewarm", "autoplay",  "delay",
+                     "max",   "rate",  "shape",       "area",     "life",    "speed",   "direction", "size",
+                     "angle", "spin",  "face-motion", "colors",   "gravity", "drag"});
+  ParticleSettings& settings = AddRenderer<ParticleSystem>(element, object)->settings;
+  settings.sprite = ReadLinked<Sprite>(element, "src");
+  settings.duration = element.GetFloat("duration", settings.duration);
+  settings.loop = element.GetBool("loop");
+  settings.prewarm = element.GetBool("prewarm");
+  settings.playOnEnable = element.GetBool("autoplay", true);
+  settings.startDelay = element.GetFloat("delay", 0);
+  settings.maxParticles = element.GetInt("max", settings.maxParticles);
+  settings.rate = element.GetFloat("rate", 0);
+  using enum EmitterShape;
+  settings.shape =
+      element.GetEnum("shape", {{"point", Point}, {"disc", Disc}, {"ring", Ring}, {"box", Box}}, Point);
+  settings.shapeSize = element.GetVec2("area", settings.shapeSize);
+
+  ReadRange(element, "life", settings.lifetime);
+  ReadRange(element, "speed", settings.speed);
+  ReadRange(element, "direction", settings.direction);
+  ReadRange(element, "size", settings.size);
+  ReadRange(element, "angle", settings.rotation);
+  ReadRange(element, "spin", settings.spin);
+  settings.faceMotion = element.GetBool("face-motion");
+  settings.colors = element.GetColors("colors");
+  settings.gravity = element.GetVec2("gravity", settings.gravity);
+  settings.drag = element.GetFloat("drag", 0);
+  for (const XmlNode child : element.Children()) ReadParticleChild(child, settings);
+}
+
+void ReadSortingGroup(XmlNode element, SceneObject& object) {
+  element.AllowOnly({"order"});
+  object.AddComponent<SortingGroup>()->sortingOrder = element.GetInt("order", 0);
+}
+
+}  // namespace
+
+BlendMode ReadBlend(XmlNode element) {
+  return element.GetEnum("blend", {{"normal", BlendMode::Normal}, {"additive", BlendMode::Additive}},
+                         BlendMode::Normal);
+}
+
+ComponentReaders PlatformComponentReaders() {
+  return {
+      {"sprite", ReadSprite},
+      {"text", ReadText},
+      {"particles", ReadParticles},
+      {"sorting-group", ReadSortingGroup},
+  };
+}
+
+}  // namespace Platform
