@@ -26,7 +26,7 @@ void AudioMgr::Init() {
 void AudioMgr::InitAudioMode() {
   m_isOpenBGM = PrefsUtil::ReadBool(PrefsKeyConst::AudioMgr_isOpenBGM, true);
   m_isOpenEffect = PrefsUtil::ReadBool(PrefsKeyConst::AudioMgr_isOpenEffect, true);
-  Gui::Settings().soundVolume = m_isOpenEffect ? 1 : 0;
+  Gui::Stage::Settings().soundVolume = m_isOpenEffect ? 1 : 0;
 }
 
 void AudioMgr::InitPermanentAudioClip() {
@@ -39,7 +39,7 @@ void AudioMgr::InitPermanentAudioClip() {
 void AudioMgr::InitDefaultButtonSound(const std::string& btnSound) {
   const std::string path = ResourceDir + (btnSound.empty() ? kDefaultButtonSound : btnSound);
   if (const Asset<AudioClip> clip = ResMgr::Instance().Loader().SyncLoadAudioClip(path))
-    Gui::Settings().buttonSound = clip;
+    Gui::Stage::Settings().buttonSound = clip;
 }
 
 void AudioMgr::SetIsOpenBGM(bool isOpen) {

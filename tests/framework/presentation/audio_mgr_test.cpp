@@ -63,9 +63,9 @@ TEST_F(AudioMgrTest, TheEffectSwitchStopsOnlyNewSoundsAndMutesTheUIAtTheNextStar
   EXPECT_THAT(Heard(), ElementsAre(kHum));
   EXPECT_TRUE(audio.NewAudioSource()->IsPlaying());
 
-  EXPECT_EQ(Gui::Settings().soundVolume, 1);
+  EXPECT_EQ(Gui::Stage::Settings().soundVolume, 1);
   audio.InitAudioMode();
-  EXPECT_EQ(Gui::Settings().soundVolume, 0);
+  EXPECT_EQ(Gui::Stage::Settings().soundVolume, 0);
 }
 
 TEST_F(AudioMgrTest, AFullEffectNeverCutsOffAnother) {
@@ -96,7 +96,7 @@ TEST_F(AudioMgrTest, OverlappingEffectsGetAChannelEachAndADelayedOneKeepsIts) {
 TEST_F(AudioMgrTest, AMissingButtonSoundLeavesThePreviousOne) {
   audio.InitDefaultButtonSound("");
   audio.InitDefaultButtonSound("none");
-  EXPECT_EQ(Gui::Settings().buttonSound->Name(), "ui_ButtonDefault");
+  EXPECT_EQ(Gui::Stage::Settings().buttonSound->Name(), "ui_ButtonDefault");
 }
 
 }  // namespace
