@@ -184,8 +184,8 @@ void WSNetMgr::LogOutgoing(std::string_view headFormat, const BaseC2SJsonProto& 
   const auto registered = m_protoC2STypeDict.find(protoMsg.type);
   const ProtoWriter write =
       registered != m_protoC2STypeDict.end() ? registered->second : WriteProto<BaseJsonProto>;
-  LogUtil::LogObject(TextFormat::Format(headFormat, protoMsg.type),
-                     JsonValue::Parse(MaskSecrets(write(protoMsg).Dump())));
+  LogUtil::LogFormat("{0}\n{1}", TextFormat::Format(headFormat, protoMsg.type),
+                     MaskSecrets(write(protoMsg).Dump()));
 }
 
 void WSNetMgr::RegisterC2SProtoType(const std::string& protoKey, ProtoWriter protoType) {

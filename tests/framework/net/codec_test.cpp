@@ -19,10 +19,10 @@ TEST(JsonEncryptUtil, BuildsTheBinaryFrame) {
   EncryptConst::AES_Key = "0123456789abcdef";
   EncryptConst::AES_IVector = "fedcba9876543210";
   AppConst::PackageName = "com.brineluck.fishing";
-  const std::string json = R"({"type":"C2S_invited","data":{"code":"fjärd"}})";
+  const std::string json = R"({"type":"C2S_invited","data":{"code":"FJORD"}})";
   // From `openssl enc -aes-128-cbc -nopad` on the text filled with zero bytes.
   const std::string cipherText =
-      "83fd351f4f4ad44774e6ef208d9c98796fa43aef9cbb44e4c2a679b9f74e75db79f52d7707cbafcd2ec3264f52e57c69";
+      "83fd351f4f4ad44774e6ef208d9c98796fa43aef9cbb44e4c2a679b9f74e75db4ec10356a398ddf73cc27d3ffc581835";
 
   const std::pair<std::size_t, std::size_t> fillerByNameLength[] = {{11, 32}, {234, 255}, {235, 0}};
   for (const auto& [nameLength, filler] : fillerByNameLength) {

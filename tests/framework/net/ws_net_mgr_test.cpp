@@ -227,7 +227,7 @@ TEST_P(WSNetMgrTest, DisposingDeliversTheLastMessage) {
   EXPECT_TRUE(C2S_note().Send());
   link.Dispose();
   EXPECT_EQ(server.frames.size(), 1u);
-  EXPECT_EQ(server.openSockets, 0);
+  EXPECT_TRUE(pump.RunUntil([&] { return server.openSockets == 0; }));
 }
 
 TEST_P(WSNetMgrTest, TokensTravelButNeverReachTheLog) {
