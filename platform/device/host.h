@@ -40,7 +40,11 @@ class Host {
   /// code. While the window is minimised the game is paused and no frame runs.
   int Run();
 
-  /// Takes the window's events, steps the frame loop by `elapsed` seconds and shows the frame.
+  // The two halves of a turn of `Run`, for whoever keeps the time by other means.
+
+  /// Queues the window's input, and announces changes of focus and pause.
+  void TakeEvents();
+  /// Steps the frame loop by `elapsed` seconds and shows the frame.
   void RunFrame(double elapsed);
 
   /// Null when headless.
@@ -48,8 +52,6 @@ class Host {
 
  private:
   class QuitSignals;
-
-  void TakeEvents();
 
   std::unique_ptr<QuitSignals> m_signals;
   std::unique_ptr<GameWindow> m_window;

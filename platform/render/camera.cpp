@@ -6,11 +6,6 @@
 
 namespace Platform {
 
-int Layers::FromName(std::string_view name) {
-  if (name == "Default") return kDefault;
-  return name == "UI" ? kUI : -1;
-}
-
 std::vector<Camera*>& Camera::Running() { return Immortal<std::vector<Camera*>>(); }
 
 Handle<Camera> Camera::Main() {

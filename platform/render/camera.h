@@ -18,7 +18,9 @@ inline constexpr int kDefault = 0;
 inline constexpr int kUI = 5;
 
 /// -1 for a name that is no layer.
-int FromName(std::string_view name);
+constexpr int FromName(std::string_view name) {
+  return name == "Default" ? kDefault : name == "UI" ? kUI : -1;
+}
 constexpr std::uint32_t MaskOf(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0; }
 
 }  // namespace Layers

@@ -11,9 +11,12 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/assets/assets.h"
+
 namespace Platform {
 namespace {
 
+constexpr std::string_view kDefaultFont = "DynamicFont/GreeceBlack";
 /// Measures are read at this size, where rounding to whole pixels no longer shows.
 constexpr int kMeasuringSize = 1000;
 constexpr int kPageSide = 1024;
@@ -130,11 +133,6 @@ Bitmap Grow(const Bitmap& ink, float radius, int margin) {
   return grown;
 }
 
-std::shared_ptr<const Font>& DefaultFont() {
-  static std::shared_ptr<const Font> font;
-  return font;
-}
-
 }  // namespace
 
 /// The open font file, with everything that has been measured or rendered from it.
@@ -216,12 +214,7 @@ Font::Font(std::filesystem::path file, std::shared_ptr<const Font> fallback)
 
 Font::~Font() = default;
 
-std::shared_ptr<const Font> Font::Default() {
-  if (!DefaultFont()) throw std::logic_error("There is no default font");
-  return DefaultFont();
-}
-
-void Font::SetDefault(std::shared_ptr<const Font> font) { DefaultFont() = std::move(font); }
+std::shared_ptr<const Font> Font::Default() { return Assets::Require<Font>(kDefaultFont); }
 
 float Font::Advance(char32_t character) const { return FontFor(character).OpenFace().Advance(character); }
 

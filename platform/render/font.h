@@ -24,7 +24,6 @@ class Font {
 
   /// The font of every text that names none.
   static std::shared_ptr<const Font> Default();
-  static void SetDefault(std::shared_ptr<const Font> font);
 
   float Advance(char32_t character) const;
   float CapHeight() const;

@@ -1,0 +1,36 @@
+#include "framework/presentation/vibration_helper.h"
+
+#include "framework/net/channel/channel.h"
+#include "framework/util/prefs_util.h"
+
+namespace Keltrin::VibrationHelper {
+namespace {
+
+bool isOpenVibration = true;
+
+}  // namespace
+
+bool IsOpenVibration() { return isOpenVibration; }
+
+void SetIsOpenVibration(bool isOpen) {
+  isOpenVibration = isOpen;
+  PrefsUtil::WriteBool(PrefsKeyConst::Common_isOpenVibration, isOpen);
+}
+
+void PlatformVibrate(std::int64_t milliseconds, int amplitude) {
+  if (isOpenVibration && milliseconds != 0 && amplitude != 0)
+    Channel::Current().vibrate(milliseconds, amplitude);
+}
+
+void PlatformCancelVibrate() {
+  if (isOpenVibration) Channel::Current().virateCancel();
+}
+
+void DeviceVibrate() { Haptic(HapticType::Buzz); }
+void Vibrate() { Haptic(HapticType::Default); }
+
+void Haptic(HapticType hapticType) {
+  if (isOpenVibration) Haptics::Play(hapticType);
+}
+
+}  // namespace Keltrin::VibrationHelper
