@@ -1,10 +1,14 @@
 #include "platform/assets/component_readers.h"
 
 #include "platform/assets/assets.h"
+#include "platform/input/collider.h"
+#include "platform/input/event_system.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sorting_group.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/world_text.h"
+#include "platform/skeleton/armature.h"
+#include "platform/skeleton/track_skeleton.h"
 
 namespace Platform {
 namespace {
@@ -105,6 +109,47 @@ void ReadSortingGroup(XmlNode element, SceneObject& object) {
   object.AddComponent<SortingGroup>()->sortingOrder = element.GetInt("order", 0);
 }
 
+template <class T>
+Handle<T> AddCollider(XmlNode element, SceneObject& object) {
+  const Handle<T> collider = object.AddComponent<T>();
+  collider->offset = element.GetVec2("offset", {0, 0});
+  collider->isTrigger = element.GetBool("trigger");
+  return collider;
+}
+
+void ReadBoxCollider(XmlNode element, SceneObject& object) {
+  element.AllowOnly({"size", "offset", "trigger"});
+  const auto collider = AddCollider<BoxCollider2D>(element, object);
+  if (element.Has("size")) collider->size = element.GetVec2("size");
+}
+
+void ReadCircleCollider(XmlNode element, SceneObject& object) {
+  element.AllowOnly({"radius", "offset", "trigger"});
+  AddCollider<CircleCollider2D>(element, object)->radius = element.GetFloat("radius");
+}
+
+template <class T>
+void ReadSkeleton(XmlNode element, SceneObject& object) {
+  element.AllowOnly({"data", "animation", "order", "color"});
+  const Handle<T> skeleton = object.AddComponent<T>(ReadLinked<SkeletonData>(element, "data"));
+  skeleton->sortingOrder = element.GetInt("order", 0);
+  skeleton->color = element.GetColor("color", Color::White());
+  if (!element.Has("animation")) return;
+  const std::string animation = element.GetString("animation");
+  if (!skeleton->Data().FindAnimation(animation)) element.Fail("the skeleton has no animation " + animation);
+  if constexpr (std::is_base_of_v<TrackSkeleton, T>) {
+    skeleton->SetAnimation(0, animation, true);
+  } else {
+    skeleton->Play(animation, 0);
+  }
+}
+
+template <class T>
+void ReadPlain(XmlNode element, SceneObject& object) {
+  element.AllowOnly({});
+  object.AddComponent<T>();
+}
+
 }  // namespace
 
 BlendMode ReadBlend(XmlNode element) {
@@ -118,6 +163,15 @@ ComponentReaders PlatformComponentReaders() {
       {"text", ReadText},
       {"particles", ReadParticles},
       {"sorting-group", ReadSortingGroup},
+      {"box-collider", ReadBoxCollider},
+      {"circle-collider", ReadCircleCollider},
+      {"rigidbody", ReadPlain<Rigidbody2D>},
+      {"skeleton", ReadSkeleton<TrackSkeleton>},
+      {"ui-skeleton", ReadSkeleton<UiSkeleton>},
+      {"armature", ReadSkeleton<Armature>},
+      {"animator", ReadSkeleton<Animator>},
+      {"event-system", ReadPlain<EventSystem>},
+      {"input-module", ReadPlain<PointerInputModule>},
   };
 }
 

@@ -1,0 +1,191 @@
+#include "platform/input/collider.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/core/frame_loop.h"
+#include "platform/core/immortal.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/scene_object.h"
+
+namespace Platform {
+namespace {
+
+struct Span {
+  float min = std::numeric_limits<float>::max();
+  float max = std::numeric_limits<float>::lowest();
+};
+
+Span Project(const ColliderShape& shape, Vec2 unitAxis) {
+  Span span;
+  for (int i = 0; i < shape.pointCount; ++i) {
+    const float along = glm::dot(shape.points[i], unitAxis);
+    span = {std::min(span.min, along - shape.radius), std::max(span.max, along + shape.radius)};
+  }
+  return span;
+}
+
+Vec2 Across(Vec2 direction) { return {-direction.y, direction.x}; }
+
+ColliderShape BoxShape(const SceneObject& object, Vec2 offset, std::optional<Vec2> size) {
+  Rect box{-0.5f, -0.5f, 1, 1};
+  if (size) {
+    box = Rect::FromCorners(-*size / 2.0f, *size / 2.0f);
+  } else if (const auto sprite = object.GetComponent<SpriteRenderer>()) {
+    box = sprite->LocalBounds();
+  }
+  const Affine toWorld = Affine::From(object.LocalToWorld());
+  const Vec2 min = box.Min() + offset;
+  const Vec2 max = box.Max() + offset;
+  return {{toWorld.Apply(min), toWorld.Apply(Vec2(max.x, min.y)), toWorld.Apply(max),
+           toWorld.Apply(Vec2(min.x, max.y))},
+          4};
+}
+
+template <class T>
+T& CloneCollider(const T& original, SceneObject& copy) {
+  T& collider = *copy.AddComponent<T>();
+  collider.offset = original.offset;
+  collider.isTrigger = original.isTrigger;
+  return collider;
+}
+
+}  // namespace
+
+/// Knows the running colliders and bodies, and reports their contacts in each fixed step.
+class ContactFinder {
+ public:
+  ContactFinder() {
+    FrameLoop::AddStep(Phase::Physics, [] { Immortal<ContactFinder>().Step(); });
+  }
+
+  std::vector<Collider*> colliders;
+  std::vector<Rigidbody2D*> bodies;
+
+ private:
+  struct Contact {
+    Handle<Collider> mover;
+    Handle<Collider> other;
+    float distance;  ///< From where the mover began the step.
+    bool isNew;
+  };
+
+  bool HasBody(const Collider& collider) const {
+    return std::ranges::any_of(
+        bodies, [&](const Rigidbody2D* body) { return &body->Object() == &collider.Object(); });
+  }
+
+  void Step() {
+    m_contacts.clear();
+    for (std::size_t i = 0; i < colliders.size() && !bodies.empty(); ++i) {
+      if (colliders[i]->Is2D() && HasBody(*colliders[i])) Search(i);
+    }
+    // A notice may switch off or destroy any collider, so all contacts are found before the first is told.
+    std::ranges::sort(m_contacts, {}, &Contact::distance);
+    for (const Contact& contact : m_contacts) {
+      Tell(contact.mover, contact.other, contact.isNew);
+      Tell(contact.other, contact.mover, contact.isNew);
+    }
+  }
+
+  void Search(std::size_t moverIndex) {
+    Collider& mover = *colliders[moverIndex];
+    const ColliderShape shape = mover.WorldShape();
+    const Vec2 center = shape.Bounds().Center();
+    const Vec2 start = mover.m_lastCenter.value_or(center);
+    mover.m_lastCenter = center;
+
+    m_touching.clear();
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+      Collider& other = *colliders[i];
+      if (&other.Object() == &mover.Object() || !other.Is2D() || !(mover.isTrigger || other.isTrigger))
+        continue;
+      if (i < moverIndex && HasBody(other)) continue;  // That one has searched already.
+      const ColliderShape otherShape = other.WorldShape();
+      if (!shape.Touches(otherShape, center - start)) continue;
+      const bool isNew =
+          std::ranges::find(mover.m_touching, &other, &Handle<Collider>::Get) == mover.m_touching.end();
+      m_touching.emplace_back(&other);
+      m_contacts.push_back({&mover, &other, glm::distance(start, otherShape.Bounds().Center()), isNew});
+    }
+    mover.m_touching = m_touching;
+  }
+
+  static void Tell(Handle<Collider> listener, Handle<Collider> other, bool isNew) {
+    if (listener && other && listener->IsRunning() && other->IsRunning()) {
+      listener->Object().AnnounceTrigger(other->Object(), isNew);
+    }
+  }
+
+  std::vector<Contact> m_contacts;
+  std::vector<Handle<Collider>> m_touching;
+};
+
+Rect ColliderShape::Bounds() const {
+  const Span x = Project(*this, {1, 0});
+  const Span y = Project(*this, {0, 1});
+  return Rect::FromCorners({x.min, y.min}, {x.max, y.max});
+}
+
+bool ColliderShape::Touches(const ColliderShape& other, Vec2 travel) const {
+  // Two convex shapes are apart exactly when their shadows on some axis are.
+  const auto isApartOn = [&](Vec2 axis) {
+    if (axis == Vec2(0)) return false;
+    axis = glm::normalize(axis);
+    const Span mine = Project(*this, axis);
+    const Span theirs = Project(other, axis);
+    const float back = -glm::dot(travel, axis);
+    return mine.max + std::max(back, 0.0f) < theirs.min || theirs.max < mine.min + std::min(back, 0.0f);
+  };
+  if (isApartOn({0, 1}) || isApartOn({1, 0}) || isApartOn(Across(travel))) return false;
+  for (const ColliderShape* shape : {this, &other}) {
+    for (int i = 1; i < std::min(shape->pointCount, 3); ++i) {
+      if (isApartOn(Across(shape->points[i] - shape->points[i - 1]))) return false;
+    }
+  }
+  if (radius == 0 && other.radius == 0) return true;
+  for (int i = 0; i < pointCount; ++i) {
+    for (int k = 0; k < other.pointCount; ++k) {
+      const Vec2 between = other.points[k] - points[i];
+      if (isApartOn(between) || isApartOn(between + travel)) return false;
+    }
+  }
+  return true;
+}
+
+std::vector<Handle<Collider>> Collider::At(Vec2 worldPoint) {
+  std::vector<Handle<Collider>> hits;
+  for (Collider* collider : Immortal<ContactFinder>().colliders) {
+    if (collider->WorldShape().Touches({{worldPoint}, 1})) hits.emplace_back(collider);
+  }
+  std::ranges::stable_sort(hits, {}, [](const Handle<Collider>& hit) {
+    const auto renderer = hit->Object().GetComponent<Renderer>();
+    return std::pair(renderer ? -renderer->sortingOrder : 0, hit->Object().Position().z);
+  });
+  return hits;
+}
+
+void Collider::OnEnable() { Immortal<ContactFinder>().colliders.push_back(this); }
+
+void Collider::OnDisable() {
+  std::erase(Immortal<ContactFinder>().colliders, this);
+  m_lastCenter.reset();
+  m_touching.clear();
+}
+
+ColliderShape BoxCollider2D::WorldShape() const { return BoxShape(Object(), offset, size); }
+void BoxCollider2D::CloneOnto(SceneObject& copy) const { CloneCollider(*this, copy).size = size; }
+
+ColliderShape CircleCollider2D::WorldShape() const {
+  const Vec3 scale = glm::abs(Object().WorldScale());
+  return {{Vec2(Object().ToWorld({offset, 0}))}, 1, radius * std::max(scale.x, scale.y)};
+}
+void CircleCollider2D::CloneOnto(SceneObject& copy) const { CloneCollider(*this, copy).radius = radius; }
+
+ColliderShape BoxCollider3D::WorldShape() const { return BoxShape(Object(), offset, std::nullopt); }
+
+void Rigidbody2D::CloneOnto(SceneObject& copy) const { copy.AddComponent<Rigidbody2D>(); }
+void Rigidbody2D::OnEnable() { Immortal<ContactFinder>().bodies.push_back(this); }
+void Rigidbody2D::OnDisable() { std::erase(Immortal<ContactFinder>().bodies, this); }
+
+}  // namespace Platform

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
+
+namespace Platform {
+
+/// A convex outline in the world: the hull of some points, widened by a radius.
+struct ColliderShape {
+  std::array<Vec2, 4> points{};
+  int pointCount = 0;
+  float radius = 0;
+
+  Rect Bounds() const;
+  /// Whether it touches `other` anywhere on the way that it has just come, which was a move by `travel`.
+  bool Touches(const ColliderShape& other, Vec2 travel = {0, 0}) const;
+};
+
+/// An outline on a scene object, which the pointer can hit and which reports contacts. Nothing is ever
+/// pushed.
+///
+/// In each fixed step, a running collider whose object has a `Rigidbody2D` is tested against all others along
+/// the whole way it moved, and both objects get `OnTriggerEnter` or `OnTriggerStay`, nearest contact first.
+class Collider : public Component {
+ public:
+  virtual ColliderShape WorldShape() const = 0;
+  /// False for colliders that only the 3D ray caster sees.
+  virtual bool Is2D() const { return true; }
+
+  /// The running colliders that cover a point of the world, the one drawn in front first.
+  static std::vector<Handle<Collider>> At(Vec2 worldPoint);
+
+  Vec2 offset{0, 0};       ///< Of the centre, in the object's own space.
+  bool isTrigger = false;  ///< A contact is reported only when one of the two is a trigger.
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class ContactFinder;
+
+  std::optional<Vec2> m_lastCenter;
+  std::vector<Handle<Collider>> m_touching;
+};
+
+/// Without a size of its own it fits the sprite of its object, or is one unit square.
+class BoxCollider2D : public Collider {
+ public:
+  ColliderShape WorldShape() const override;
+  void CloneOnto(SceneObject& copy) const override;
+
+  std::optional<Vec2> size;
+};
+
+class CircleCollider2D : public Collider {
+ public:
+  ColliderShape WorldShape() const override;
+  void CloneOnto(SceneObject& copy) const override;
+
+  float radius = 0.5f;
+};
+
+/// A solid box. The cameras look straight along z, so its outline is all that a ray needs.
+class BoxCollider3D : public Collider {
+ public:
+  ColliderShape WorldShape() const override;
+  bool Is2D() const override { return false; }
+};
+
+/// Marks an object whose colliders look for contacts. It is moved by game code only.
+class Rigidbody2D : public Component {
+ public:
+  void CloneOnto(SceneObject& copy) const override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace Platform

@@ -1,0 +1,53 @@
+#include "platform/input/collider.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/scene/scene_object.h"
+#include "tests/support/frames.h"
+
+namespace Platform {
+namespace {
+
+struct Hook : Component {
+  void OnTriggerEnter(SceneObject& other) override {
+    entered.push_back(other.name);
+    if (other.name == "eaten") other.Destroy();
+  }
+  void OnTriggerStay(SceneObject&) override { ++stays; }
+  std::vector<std::string> entered;
+  int stays = 0;
+};
+
+void AddFish(std::string name, Vec2 at) {
+  const auto fish = SceneObject::Create(std::move(name));
+  fish->SetLocalPosition({at, 0});
+  fish->AddComponent<BoxCollider2D>()->size = Vec2(1, 0.2f);
+}
+
+TEST(Collider, AFastHookMeetsEverythingOnItsWayInOrderAndNothingBeside) {
+  const auto object = SceneObject::Create("hook");
+  object->AddComponent<Rigidbody2D>();
+  object->AddComponent<CircleCollider2D>()->isTrigger = true;
+  const auto hook = object->AddComponent<Hook>();
+  AddFish("last", {10, 10});
+  AddFish("beside", {8, 3});
+  AddFish("middle", {5, 5});
+  AddFish("eaten", {2, 2});
+  Testing::RunFrames(3);
+  EXPECT_TRUE(hook->entered.empty());
+
+  object->SetLocalPosition({10, 10, 0});
+  FrameLoop::Step(0.06);
+  EXPECT_THAT(hook->entered, testing::ElementsAre("eaten", "middle", "last"));
+  EXPECT_EQ(hook->stays, 2);
+
+  // Being switched off and put elsewhere is no journey.
+  object->SetActive(false);
+  object->SetLocalPosition({0, 0, 0});
+  object->SetActive(true);
+  Testing::RunFrames(3);
+  EXPECT_EQ(hook->entered.size(), 3u);
+}
+
+}  // namespace
+}  // namespace Platform
