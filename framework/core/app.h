@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/prelude.h"
+#include "framework/util/nullable.h"
 
 namespace Keltrin {
 
@@ -31,7 +32,7 @@ struct AffirmRequest {
 struct App {
   static inline Handle<KApplication> currApplication;
   /// Empty until the login.
-  static inline std::optional<Keltrin::UserInfo> UserInfo;
+  static inline Nullable<Keltrin::UserInfo> UserInfo;
 
   /// Runs the application's `Init`, then its `Enable`.
   static void InitApplication(Handle<KApplication> application);
