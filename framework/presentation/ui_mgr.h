@@ -66,7 +66,7 @@ class UIMgr : public BaseMonoMgr<UIMgr> {
   void ResetGObjectLayer(const Elements& elements);
   Handle<Gui::Window> GetLayerWindow(UILayerType layer) const;
 
-  /// While off, neither screens nor world objects get pointer events.
+  /// While off, world objects get no pointer events; screens take their touches directly and go on.
   void EnableEventSystem(bool enable);
   /// Counted: the world gets pointer events again once every false has been answered by a true.
   void SetWorldRaycasterEnabled(bool enabled);
