@@ -1,5 +1,6 @@
 #include "framework/presentation/audio_mgr.h"
 
+#include "framework/presentation/scene_mgr.h"
 #include "framework/resources/res_mgr.h"
 #include "framework/util/prefs_util.h"
 #include "platform/audio/audio_clip.h"
@@ -98,7 +99,8 @@ Asset<AudioClip> AudioMgr::ResolveClip(const std::string& audioName) {
   const std::string path = ResourceDir + audioName;
   if (const auto permanent = m_audioClipCacheDict.find(path); permanent != m_audioClipCacheDict.end())
     return permanent->second;
-  AssetLoader& loader = ResMgr::Instance().Loader();
+  const SceneMgr& scenes = SceneMgr::Instance();
+  AssetLoader& loader = scenes.GetCurrScene() ? *scenes.GetCurrLoader() : ResMgr::Instance().Loader();
   return loader.GetCache<AudioClip>(path, UAssetType::AudioClip);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/assets/object_template.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/skeleton/skeleton_data.h"
 
 namespace Keltrin {
 
@@ -36,7 +37,7 @@ std::optional<AssetKind> AssetKind::Of(UAssetType type) {
     case UAssetType::Shader: return Of<Shader>(type);
     case UAssetType::Font: return Of<Font>(type);
     case UAssetType::VideoClip: return Of<VideoClip>(type);
-    case UAssetType::RuntimeAnimatorController: return Of<XmlDocument>(type);
+    case UAssetType::RuntimeAnimatorController: return Of<SkeletonData>(type);
     case UAssetType::ScriptableObject: return Of<XmlDocument>(type);
   }
   return std::nullopt;

@@ -20,8 +20,8 @@ enum class UAssetType : std::int32_t {
   Shader,
   Font,
   VideoClip,
-  RuntimeAnimatorController,
-  ScriptableObject,  ///< Free-form data: an XML document.
+  RuntimeAnimatorController,  ///< What an `Animator` plays: skeleton data.
+  ScriptableObject,           ///< Free-form data: an XML document.
 };
 
 /// Asset paths with the kind to load each as, in loading order.

@@ -3,6 +3,10 @@
 #include "framework/core/app_const.h"
 #include "framework/resources/res_load_request.h"
 
+namespace Platform {
+struct SkeletonData;
+}
+
 namespace Keltrin {
 
 /// The loads that the resource manager and every loader offer alike: one for each kind of asset, by callback
@@ -50,6 +54,10 @@ class TypedLoads {
   void LoadVideoClip(const std::string& path, LoadedFunc<VideoClip> func, bool isSync = IsSyncMode) {
     LoadTypeAsset(path, UAssetType::VideoClip, Typed(std::move(func)), isSync);
   }
+  void LoadAnimatorController(const std::string& path, LoadedFunc<SkeletonData> func,
+                              bool isSync = IsSyncMode) {
+    LoadTypeAsset(path, UAssetType::RuntimeAnimatorController, Typed(std::move(func)), isSync);
+  }
   void LoadScriptableObject(const std::string& path, LoadedFunc<XmlDocument> func, bool isSync = IsSyncMode) {
     LoadTypeAsset(path, UAssetType::ScriptableObject, Typed(std::move(func)), isSync);
   }
@@ -90,6 +98,9 @@ class TypedLoads {
   }
   Asset<VideoClip> SyncLoadVideoClip(const std::string& path) {
     return SyncLoadTypeAsset(path, UAssetType::VideoClip).As<VideoClip>();
+  }
+  Asset<SkeletonData> SyncLoadAnimatorController(const std::string& path) {
+    return SyncLoadTypeAsset(path, UAssetType::RuntimeAnimatorController).As<SkeletonData>();
   }
   Asset<XmlDocument> SyncLoadScriptableObject(const std::string& path) {
     return SyncLoadTypeAsset(path, UAssetType::ScriptableObject).As<XmlDocument>();

@@ -7,6 +7,7 @@
 #include "platform/assets/asset_source.h"
 #include "platform/core/frame_loop.h"
 #include "platform/core/immortal.h"
+#include "platform/skeleton/skeleton_data.h"
 
 namespace Platform {
 namespace {
@@ -44,8 +45,8 @@ AnyAsset LoadFirstOf(std::string_view path) {
 }  // namespace
 
 AnyAsset Assets::LoadAny(std::string_view path) {
-  return LoadFirstOf<ObjectTemplate, AudioClip, TextAsset, Font, Material, Shader, VideoClip, XmlDocument>(
-      path);
+  return LoadFirstOf<ObjectTemplate, AudioClip, TextAsset, Font, Material, Shader, SkeletonData, VideoClip,
+                     XmlDocument>(path);
 }
 
 void Assets::Unload(const AnyAsset& asset) {

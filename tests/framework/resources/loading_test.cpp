@@ -46,6 +46,7 @@ TEST_F(LoadingTest, EachKindYieldsItsOwnFormAndTheManagerCachesNothing) {
   EXPECT_EQ(mgr.SyncLoadSprite(kThing)->name, "red");
   EXPECT_EQ(mgr.SyncLoadSprite("Probe/disc")->name, "disc");
   EXPECT_EQ(mgr.SyncLoadObject(kNote).As<TextAsset>()->text, "hello\n");
+  EXPECT_TRUE(mgr.SyncLoadAnimatorController("Skeleton/puppet"));
   EXPECT_THAT(log.errors, IsEmpty());
   EXPECT_THAT(mgr.GetCacheAssetsInfo(), IsEmpty());
 
