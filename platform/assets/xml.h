@@ -88,13 +88,15 @@ class XmlNode {
   std::string Where() const;
   [[noreturn]] void Fail(std::string_view message) const;
 
+ protected:
+  Color ParseColor(std::string_view attribute, std::string text) const;
+
  private:
   friend class XmlDocument;
   XmlNode(const XmlDocument* document, pugi::xml_node_struct* node) : m_document(document), m_node(node) {}
 
   /// Null when absent.
   const char* Find(std::string_view attribute) const;
-  Color ParseColor(std::string_view attribute, std::string text) const;
   [[noreturn]] void FailAttribute(std::string_view attribute, std::string_view expected) const;
 
   const XmlDocument* m_document = nullptr;

@@ -111,6 +111,7 @@ class Element : public Trackable {
   void SetTouchable(bool isTouchable) { m_isTouchable = isTouchable; }
   /// Makes its whole rectangle take touches although nothing listens to it.
   void SetBlocksTouches(bool blocks) { m_blocksTouches = blocks; }
+  bool BlocksTouches() const { return m_blocksTouches; }
   /// A disabled element is grey, and swallows its touches without a click.
   bool IsEnabled() const { return m_isEnabled; }
   void SetEnabled(bool isEnabled);

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "platform/scene/scene_object.h"
 #include "platform/ui/element.h"
-
-namespace Platform {
-class SceneObject;
-}
 
 namespace Gui {
 
@@ -19,8 +16,8 @@ class Graph : public Element {
   void SetLine(float width, Color color);
 
   /// Draws the object at the graph's centre, 100 pixels to its unit, and keeps it from the world's cameras.
-  /// The graph destroys the object when it is disposed. Null lets the present one go without destroying
-  /// it, and so does giving the object another parent.
+  /// The graph destroys the object when it is disposed. Null gives the present one back to the
+  /// cameras. An object that has been given another parent is no longer the graph's.
   void SetContent(const Handle<SceneObject>& object);
   Handle<SceneObject> Content() const;
 
@@ -29,12 +26,14 @@ class Graph : public Element {
  protected:
   void Draw(const Canvas& canvas) const override;
   Hit HitTestLocal(Vec2 point) override;
+  bool HasInk() const override { return GetColor().a > 0; }
   void OnDispose() override;
 
  private:
   float m_lineWidth = 0;
   Color m_lineColor;
-  Handle<Trackable> m_holder;  ///< The scene object that is the content's parent.
+  Handle<SceneObject> m_holder;   ///< The content's parent, under the stage's object.
+  Handle<SceneObject> m_content;  ///< Its owner may since have moved it elsewhere.
 };
 
 }  // namespace Gui

@@ -75,6 +75,7 @@ class List : public Component {
   void Advance(float seconds);
 
   void SetRowCount(int count);
+  void ShowItem(int child, int item);
   Vec2 InnerSize() const;
   int Lanes() const;
   float Pitch() const;
@@ -89,6 +90,7 @@ class List : public Component {
   std::vector<Handle<Element>> m_spareRows;
   std::vector<int> m_shownItems;  ///< By child index; -1 for a row that is yet to be rendered.
   Vec2 m_itemSize{0, 0};
+  float m_leadIn = 0;  ///< Centres a row of items that is shorter than the list.
   int m_itemCount = 0;
   bool m_isVirtual = false;
   bool m_isRendering = false;

@@ -6,11 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/assets/xml.h"
 #include "platform/ui/component.h"
 
 namespace Platform {
-class XmlDocument;
-class XmlNode;
 struct Sprite;
 }  // namespace Platform
 
@@ -41,6 +40,12 @@ struct PackageItem {
 /// "ui://" + package name + "/" + item name.
 class Package : public std::enable_shared_from_this<Package> {
  public:
+  /// An entry of a package.xml, or an empty node.
+  struct Definition {
+    const Package* package = nullptr;
+    XmlNode node;
+  };
+
   /// Loads the package in that asset folder ("UI/G003_map") and those that it uses, unless it is loaded.
   /// Throws when it is missing or broken.
   static const Package& Add(std::string_view path);
@@ -63,10 +68,11 @@ class Package : public std::enable_shared_from_this<Package> {
 
   /// Follows a name as a layout of this package writes it: bare, "Package/item" or "/asset/path".
   PackageItem Resolve(std::string_view reference) const;
-  /// The same for a "style" or a "color" of a package.xml; an empty node when there is none.
-  XmlNode FindDefinition(std::string_view tag, std::string_view reference, const Package** owner) const;
+  /// The same for a "style" or a "color" of a package.xml.
+  Definition FindDefinition(std::string_view tag, std::string_view reference) const;
 
  private:
+  const Package& AddSibling(std::string_view packageName) const;
   PackageItem GetItem(std::string_view itemName) const;
   /// Where to look for a reference, in order; takes the package's name off a reference that has one.
   std::vector<const Package*> SearchPath(std::string_view& reference) const;

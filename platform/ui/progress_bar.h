@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tween/tween.h"
 #include "platform/ui/component.h"
 #include "platform/ui/image.h"
 
@@ -26,6 +27,9 @@ class ProgressBar : public Component {
   void Refresh();
 
  private:
+  friend Tween TweenValue(const Handle<ProgressBar>& bar, double to, float seconds);
+
+  Tween m_valueTween;
   double m_value = 0;
   double m_max = 100;
   FillDirection m_direction = FillDirection::Right;

@@ -28,6 +28,7 @@ class TextField : public Element {
   const TextStyle& Style() const;
   void SetStyle(const TextStyle& style);
   /// Whether "[color=#RRGGBB]...[/color]" colours the text or is shown as it stands.
+  bool ReadsMarkup() const { return m_readsMarkup; }
   void SetReadsMarkup(bool readsMarkup);
 
  protected:

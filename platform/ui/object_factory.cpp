@@ -1,0 +1,46 @@
+#include "platform/ui/object_factory.h"
+
+#include <map>
+
+#include "platform/core/immortal.h"
+#include "platform/ui/button.h"
+#include "platform/ui/package.h"
+#include "platform/ui/progress_bar.h"
+
+namespace Gui::ObjectFactory {
+namespace {
+
+using Creators = std::map<std::string, Creator, std::less<>>;
+
+Handle<Component> Construct(const Layout& layout) {
+  const Creators& creators = Immortal<Creators>();
+  if (const auto registered = creators.find(layout.url); registered != creators.end())
+    return registered->second();
+  const std::string_view tag = layout.document->Root().Name();
+  if (tag == "button") return Create<Button>();
+  if (tag == "bar") return Create<ProgressBar>();
+  return Create<Component>();
+}
+
+}  // namespace
+
+void Register(std::string_view url, Creator creator) { Immortal<Creators>()[std::string(url)] = creator; }
+
+std::vector<std::string> RegisteredUrls() {
+  std::vector<std::string> urls;
+  for (const auto& [url, creator] : Immortal<Creators>()) urls.push_back(url);
+  return urls;
+}
+
+Handle<Component> Build(const Layout& layout) {
+  const Handle<Component> component = Construct(layout);
+  try {
+    component->ConstructFromLayout(layout);
+  } catch (const std::exception&) {
+    component->Dispose();
+    throw;
+  }
+  return component;
+}
+
+}  // namespace Gui::ObjectFactory
