@@ -22,4 +22,10 @@ extern const Encoding UTF8_NoBOM;
 
 }  // namespace EncodeConst
 
+/// For readers of text files, whose first line an editor may have marked.
+inline std::string_view WithoutByteOrderMark(std::string_view text) {
+  const std::string_view mark = EncodeConst::UTF8.preamble;
+  return text.substr(text.starts_with(mark) ? mark.size() : 0);
+}
+
 }  // namespace Keltrin

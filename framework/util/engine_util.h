@@ -22,7 +22,7 @@ void Destroy(Handle<T> obj) {
 
 /// After `time` seconds of game time.
 void Destroy(Handle<SceneObject> obj, float time);
-void DestroyComponent(Handle<Component> component, float time);
+void Destroy(Handle<Component> component, float time);
 
 /// A copy without a parent.
 inline Handle<SceneObject> Instantiate(Handle<SceneObject> original) { return original->Clone(); }

@@ -166,6 +166,15 @@ void SceneObject::SetParent(Handle<SceneObject> parent, bool keepWorldPlacement)
   RefreshActivity();
 }
 
+void SceneObject::SetSiblingIndex(int index) {
+  if (m_isClosing) return;
+  std::unique_ptr<SceneObject> self = Extract();
+  if (!self) return;
+  List& siblings = m_parent ? m_parent->m_children : Scene::RootList();
+  siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())),
+                  std::move(self));
+}
+
 Handle<SceneObject> SceneObject::Child(int index) const {
   if (index < 0 || index >= ChildCount())
     throw std::out_of_range(fmt::format("{} has no child {}", name, index));

@@ -47,6 +47,8 @@ class SceneObject final : public Trackable {
   Handle<SceneObject> Root();
   /// Makes this the last child of `parent`, or a root. Throws if that would make a loop.
   void SetParent(Handle<SceneObject> parent, bool keepWorldPlacement = true);
+  /// Moves to that place among the siblings; an index beyond either end means that end.
+  void SetSiblingIndex(int index);
   int ChildCount() const { return static_cast<int>(m_children.size()); }
   /// Throws when there is no such child.
   Handle<SceneObject> Child(int index) const;
