@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/core/frame_loop.h"
+#include "platform/device/device_info.h"
 #include "platform/input/input.h"
 
 namespace Platform {
@@ -15,6 +16,15 @@ namespace {
 /// Of the display's usable height; the rest is for the title bar and some air.
 constexpr float kLargestWindowShare = 0.9f;
 constexpr int kSmallestWindowHeight = 320;
+
+DeviceInfo::GraphicsDevice DescribeGraphics(SDL_Renderer* renderer) {
+  using DeviceInfo::GraphicsApi;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return {};
+  const std::string name = info.name;
+  if (name == "opengl") return {name, GraphicsApi::OpenGL};
+  return {name, name == "opengles2" ? GraphicsApi::OpenGLES2 : GraphicsApi::Software};
+}
 
 [[noreturn]] void ThrowNoDisplay(const std::string& reason) {
   throw NoDisplayError("Cannot open a window: " + reason);
@@ -103,6 +113,7 @@ GameWindow::GameWindow(const HostOptions& options) : m_videoSystem(std::make_uni
   if (!m_window) ThrowNoDisplay(SDL_GetError());
   m_renderer = {SDL_CreateRenderer(m_window.get(), -1, 0), SDL_DestroyRenderer};
   if (!m_renderer) ThrowNoDisplay(SDL_GetError());
+  DeviceInfo::Graphics() = DescribeGraphics(m_renderer.get());
 
   SDL_SetWindowMinimumSize(m_window.get(), kSmallestWindowHeight * Display::Width() / Display::Height(),
                            kSmallestWindowHeight);

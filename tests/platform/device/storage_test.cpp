@@ -137,7 +137,7 @@ TEST_F(Storage, AStoreThatCannotBeWrittenSaysSoOnceAndCatchesUp) {
 TEST_F(Storage, AReadOnlyStoreIsStillRead) {
   StoredSettings::SetInt("kept", 1);
   StoredSettings::Close();
-  fs::permissions(store, fs::perms::owner_read | fs::perms::others_read);
+  fs::permissions(store, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   fs::permissions(folder, fs::perms::all);
 
   // Root may write anything, so it acts as nobody for the moment.
