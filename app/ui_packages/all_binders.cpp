@@ -25,6 +25,7 @@
 #include "app/ui_packages/G007_profit/G007_profit.h"
 #include "app/ui_packages/G008_reward/G008_reward.h"
 #include "app/ui_packages/G009_fish/G009_fish.h"
+#include "platform/ui/package.h"
 
 namespace UI {
 
@@ -54,6 +55,14 @@ void BindAllPackages() {
   G007_profit::G007_profitBinder::BindAll();
   G008_reward::G008_rewardBinder::BindAll();
   G009_fish::G009_fishBinder::BindAll();
+}
+
+std::vector<std::string> UnmatchedUrls(const Gui::Package& package) {
+  std::vector<std::string> urls = Gui::ObjectFactory::RegisteredUrls();
+  std::erase_if(urls, [&](const std::string& url) {
+    return !url.starts_with("ui://" + package.Id()) || Gui::Package::GetItemByUrl(url);
+  });
+  return urls;
 }
 
 }  // namespace UI
