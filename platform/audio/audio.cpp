@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -48,10 +49,20 @@ void ApplyPause(int channel) {
 
 int ToMixerVolume(float volume) { return int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card, ALSA would fill the terminal with its own complaints.
+void SilenceAlsaErrors() {
+  if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+    reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+  }
+}
+
 }  // namespace
 
 bool Audio::OpenDevice() {
   if (device) return true;
+  SilenceAlsaErrors();
   const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (!initialised || Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
     Log::Info(std::string("[Audio]No sound device, running silent: ") + SDL_GetError());

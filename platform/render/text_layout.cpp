@@ -14,6 +14,10 @@ constexpr char32_t kReplacementCharacter = 0xFFFD;
 constexpr float kFitTolerance = 0.01f;
 constexpr float kSmallestShrink = 0.2f;
 constexpr int kShrinkSearchSteps = 7;
+/// Of the size. A narrower space lets outlined words run together.
+constexpr float kNarrowestSpace = 0.26f;
+/// Below this size, moving glyphs onto whole pixels would visibly upset their spacing.
+constexpr float kSmallestSnappedPixels = 20;
 /// Larger text is enlarged from glyphs of this size.
 constexpr float kMaxGlyphPixels = 256;
 
@@ -133,9 +137,10 @@ void TextLayout::ReadCharacters() const {
       if (run.size > 0) character.size = run.size;
     }
     if (character.code == U'\t') character.code = U' ';
-    if (character.code >= U' ') {
-      character.advance = m_lines.font->Advance(character.code) * character.size + m_style.letterSpacing;
-    }
+    if (character.code < U' ') continue;
+    float advance = m_lines.font->Advance(character.code);
+    if (character.code == U' ') advance = std::max(advance, kNarrowestSpace);
+    character.advance = advance * character.size + m_style.letterSpacing;
   }
 }
 
@@ -270,7 +275,8 @@ void TextLayout::AddInkLayer(float outline, Vec2 offset, const std::optional<Col
     const float unit = wantedPixels > kMaxGlyphPixels ? size / pixels : 1 / m_ink.scale;
     const Glyph& glyph = m_lines.font->GetGlyph(character.code, static_cast<int>(pixels), outline / unit);
     if (!glyph.page) continue;
-    const Rect area{snap(character.pen.x) + snap(offset.x) + glyph.offset.x * unit,
+    const float left = pixels < kSmallestSnappedPixels ? character.pen.x : snap(character.pen.x);
+    const Rect area{left + snap(offset.x) + glyph.offset.x * unit,
                     snap(character.pen.y) + snap(offset.y) + glyph.offset.y * unit, glyph.source.width * unit,
                     glyph.source.height * unit};
     addQuad(glyph.page, area, glyph.source, color.value_or(character.color));
