@@ -1,8 +1,12 @@
 #include "framework/core/app.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "framework/core/dispatchers.h"
 #include "framework/core/k_application.h"
 #include "framework/core/timer.h"
+#include "platform/device/haptics.h"
 
 namespace Keltrin {
 namespace {
@@ -69,5 +73,11 @@ void App::ShowAffirmUI(std::string contentInfo, std::string affirmInfo, std::str
 }
 
 void App::ShowPlatformTipsUI(std::string_view text) { Send(AppMsg::UI_ShowPlatformTipsUI, text); }
+
+int AppUtil::GetProcessorCount() {
+  return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
+}
+
+void AppUtil::Vibrate() { Haptics::Play(HapticType::Buzz); }
 
 }  // namespace Keltrin
