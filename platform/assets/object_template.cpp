@@ -17,10 +17,16 @@ Vec3 ReadPosition(XmlNode element) {
   return {element.GetVec2("at", {0, 0}), 0};
 }
 
+Vec3 ReadAngles(XmlNode element) {
+  const std::vector<float> angles = element.GetFloats("angle");
+  if (angles.size() == 3) return {angles[0], angles[1], angles[2]};
+  return {0, 0, element.GetFloat("angle", 0)};
+}
+
 void ReadObject(XmlNode element, SceneObject& object) {
   element.AllowOnly({"name", "at", "angle", "scale", "tag", "layer", "active"});
   object.SetLocalPosition(ReadPosition(element));
-  object.SetLocalEuler({0, 0, element.GetFloat("angle", 0)});
+  object.SetLocalEuler(ReadAngles(element));
   object.SetLocalScale({element.GetVec2("scale", {1, 1}), 1});
   object.tag = element.GetString("tag", object.tag);
   object.layer = element.GetInt("layer", object.layer);

@@ -70,15 +70,20 @@ class ContactFinder {
     bool isNew;
   };
 
-  bool HasBody(const Collider& collider) const {
-    return std::ranges::any_of(
-        bodies, [&](const Rigidbody2D* body) { return &body->Object() == &collider.Object(); });
+  /// A body on the collider's object or above it, or null.
+  Rigidbody2D* BodyOf(const Collider& collider) const {
+    for (const SceneObject* object = &collider.Object(); object; object = object->Parent().Get()) {
+      for (Rigidbody2D* body : bodies) {
+        if (&body->Object() == object) return body;
+      }
+    }
+    return nullptr;
   }
 
   void Step() {
     m_contacts.clear();
     for (std::size_t i = 0; i < colliders.size() && !bodies.empty(); ++i) {
-      if (colliders[i]->Is2D() && HasBody(*colliders[i])) Search(i);
+      if (colliders[i]->Is2D() && BodyOf(*colliders[i])) Search(i);
     }
     // A notice may switch off or destroy any collider, so all contacts are found before the first is told.
     std::ranges::sort(m_contacts, {}, &Contact::distance);
@@ -100,7 +105,7 @@ class ContactFinder {
       Collider& other = *colliders[i];
       if (&other.Object() == &mover.Object() || !other.Is2D() || !(mover.isTrigger || other.isTrigger))
         continue;
-      if (i < moverIndex && HasBody(other)) continue;  // That one has searched already.
+      if (i < moverIndex && BodyOf(other)) continue;  // That one has searched already.
       const ColliderShape otherShape = other.WorldShape();
       if (!shape.Touches(otherShape, center - start)) continue;
       const bool isNew =
@@ -111,9 +116,10 @@ class ContactFinder {
     mover.m_touching = m_touching;
   }
 
-  static void Tell(Handle<Collider> listener, Handle<Collider> other, bool isNew) {
+  void Tell(Handle<Collider> listener, Handle<Collider> other, bool isNew) const {
     if (listener && other && listener->IsRunning() && other->IsRunning()) {
-      listener->Object().AnnounceTrigger(other->Object(), isNew);
+      Rigidbody2D* body = BodyOf(*listener);
+      (body ? body->Object() : listener->Object()).AnnounceTrigger(other->Object(), isNew);
     }
   }
 
