@@ -23,8 +23,9 @@ struct ColliderShape {
 /// An outline on a scene object, which the pointer can hit and which reports contacts. Nothing is ever
 /// pushed.
 ///
-/// In each fixed step, a running collider whose object has a `Rigidbody2D` is tested against all others along
-/// the whole way it moved, and both objects get `OnTriggerEnter` or `OnTriggerStay`, nearest contact first.
+/// In each fixed step, a running collider with a `Rigidbody2D` on or above its object is tested against all
+/// others along the whole way it moved. The body's object and the other get `OnTriggerEnter` or
+/// `OnTriggerStay`, nearest contact first.
 class Collider : public Component {
  public:
   virtual ColliderShape WorldShape() const = 0;

@@ -77,7 +77,11 @@ void LoadTemplatesBelow(const std::string& folder) {
   for (const std::string& name : Assets::ListFolders(folder)) LoadTemplatesBelow(folder + name + "/");
 }
 
-TEST(ShippedAssetsTest, EveryTemplateLoads) { LoadTemplatesBelow(""); }
+TEST(ShippedAssetsTest, EveryTemplateLoads) {
+  // The game registers this element, and the platform cannot reach the game.
+  ObjectTemplate::RegisterComponent("rotate-effect", [](XmlNode, SceneObject&) {});
+  LoadTemplatesBelow("");
+}
 
 }  // namespace
 }  // namespace Platform

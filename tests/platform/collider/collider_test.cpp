@@ -49,5 +49,18 @@ TEST(Collider, AFastHookMeetsEverythingOnItsWayInOrderAndNothingBeside) {
   EXPECT_EQ(hook->entered.size(), 3u);
 }
 
+TEST(Collider, AColliderBelowABodyReportsToTheBodysObject) {
+  const auto line = SceneObject::Create("line");
+  line->AddComponent<Rigidbody2D>();
+  const auto hook = line->AddComponent<Hook>();
+  const auto tip = SceneObject::Create("tip", line);
+  tip->SetLocalPosition({0, -10, 0});
+  tip->AddComponent<CircleCollider2D>()->isTrigger = true;
+  AddFish("at the top", {0, 0});
+  AddFish("at the tip", {0, -10});
+  Testing::RunFrames(3);
+  EXPECT_THAT(hook->entered, testing::ElementsAre("at the tip"));
+}
+
 }  // namespace
 }  // namespace Platform
