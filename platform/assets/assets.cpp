@@ -4,7 +4,7 @@
 #include <set>
 #include <typeindex>
 
-#include "platform/assets/asset_source.h"
+#include "platform/assets/asset_bundle.h"
 #include "platform/core/frame_loop.h"
 #include "platform/core/immortal.h"
 #include "platform/skeleton/skeleton_data.h"
@@ -42,7 +42,23 @@ AnyAsset LoadFirstOf(std::string_view path) {
   return asset;
 }
 
+void ForgetPaths(const std::vector<std::string>& paths) {
+  for (auto& [type, assets] : TheLibrary().loaded) {
+    for (const std::string& path : paths) assets.erase(path);
+  }
+}
+
 }  // namespace
+
+void MountAssetSource(std::shared_ptr<const AssetSource> source, const std::vector<std::string>& stalePaths) {
+  TheLibrary().sources.insert(TheLibrary().sources.begin(), std::move(source));
+  ForgetPaths(stalePaths);
+}
+
+void UnmountAssetSource(const AssetSource& source, const std::vector<std::string>& stalePaths) {
+  ForgetPaths(stalePaths);
+  std::erase_if(TheLibrary().sources, [&](const auto& mounted) { return mounted.get() == &source; });
+}
 
 AnyAsset Assets::LoadAny(std::string_view path) {
   return LoadFirstOf<ObjectTemplate, AudioClip, TextAsset, Font, Material, Shader, SkeletonData, VideoClip,

@@ -20,6 +20,16 @@ zip* OpenArchive(const std::filesystem::path& file, int flags) {
   throw CodecError("Cannot open the archive " + file.string() + ": " + zip_error_strerror(&error));
 }
 
+zip* OpenArchiveAt(const std::filesystem::path& file, std::uint64_t offset) {
+  zip_error_t error;
+  zip_error_init(&error);
+  const LibraryObject<zip_error_t, zip_error_fini> releaseError(&error);
+  zip_source_t* source = zip_source_file_create(file.c_str(), offset, 0, &error);
+  if (zip* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr) return archive;
+  zip_source_free(source);
+  throw CodecError("Cannot open the archive " + file.string() + ": " + zip_error_strerror(&error));
+}
+
 void Require(bool holds, zip* archive, const std::string& subject) {
   if (!holds) throw CodecError(subject + ": " + zip_strerror(archive));
 }
@@ -30,6 +40,9 @@ ZipReader::ZipReader(const std::filesystem::path& file, const std::string& passw
     : m_archive(OpenArchive(file, ZIP_RDONLY), zip_discard) {
   if (!password.empty()) zip_set_default_password(m_archive.get(), password.c_str());
 }
+
+ZipReader::ZipReader(const std::filesystem::path& file, std::uint64_t offset)
+    : m_archive(OpenArchiveAt(file, offset), zip_discard) {}
 
 size_t ZipReader::EntryCount() const { return zip_get_num_entries(m_archive.get(), 0); }
 
@@ -69,7 +82,14 @@ void ZipWriter::AddFolder(const std::string& name) {
 
 void ZipWriter::AddFile(const std::string& name, const std::filesystem::path& source) {
   const File::Descriptor provesReadable(source, O_RDONLY);
-  zip_source_t* content = zip_source_file(Archive(), source.c_str(), 0, 0);
+  Add(name, zip_source_file(Archive(), source.c_str(), 0, 0));
+}
+
+void ZipWriter::AddBytes(const std::string& name, std::string_view bytes) {
+  Add(name, zip_source_buffer(Archive(), bytes.data(), bytes.size(), 0));
+}
+
+void ZipWriter::Add(const std::string& name, zip_source* content) {
   Require(content != nullptr, m_archive, name);
   const zip_int64_t index = zip_file_add(m_archive, name.c_str(), content, ZIP_FL_ENC_UTF_8);
   if (index < 0) zip_source_free(content);

@@ -11,6 +11,7 @@
 #include "platform/codec/codec_error.h"
 
 struct zip;
+struct zip_source;
 
 namespace Platform {
 
@@ -19,6 +20,8 @@ namespace Platform {
 class ZipReader {
  public:
   explicit ZipReader(const std::filesystem::path& file, const std::string& password = {});
+  /// An archive that begins `offset` bytes into the file.
+  ZipReader(const std::filesystem::path& file, std::uint64_t offset);
 
   size_t EntryCount() const;
   std::string EntryName(size_t index) const;
@@ -44,10 +47,13 @@ class ZipWriter {
   void AddFolder(const std::string& name);
   /// Throws std::system_error at once when the file cannot be opened.
   void AddFile(const std::string& name, const std::filesystem::path& source);
+  /// `bytes` must last until `Finish`.
+  void AddBytes(const std::string& name, std::string_view bytes);
   void Finish();
 
  private:
   zip* Archive() const;
+  void Add(const std::string& name, zip_source* content);
 
   zip* m_archive;  ///< Null once finished.
   int m_level;

@@ -1,0 +1,139 @@
+#include "framework/resources/bundles/asset_bundle_loader.h"
+
+#include <algorithm>
+
+#include "framework/util/log_util.h"
+#include "platform/core/log.h"
+
+namespace Keltrin {
+
+void AssetBundleLoader::LoadAsset(std::string_view abName, ABLoadRequest loadReq) {
+  const std::optional<std::string> name = m_mgr->GetCheckABName(abName);
+  if (!name) {
+    loadReq.OnLoaded({});
+  } else if (loadReq.isSyncMode) {
+    loadReq.OnLoaded(SyncGetAssetBundle(*name, loadReq.assetPath, loadReq.kind));
+  } else {
+    const auto [waiting, isFirst] = m_mgr->m_requests.try_emplace(*name);
+    waiting->second.push_back(std::move(loadReq));
+    if (isFirst) StartRoutine(OnGetAssetBundle(*name));
+  }
+}
+
+AnyAsset AssetBundleLoader::SyncLoadAsset(std::string_view abName, const std::string& assetName,
+                                          const AssetKind& kind) {
+  const std::optional<std::string> name = m_mgr->GetCheckABName(abName);
+  return name ? SyncGetAssetBundle(*name, assetName, kind) : AnyAsset();
+}
+
+AnyAsset AssetBundleLoader::SyncGetAssetBundle(const std::string& abName, const std::string& assetName,
+                                               const AssetKind& kind) {
+  if (!m_mgr->GetLoadedAssetBundle(abName)) SyncLoadAssetBundle(abName);
+  if (const Handle<AssetBundleItem> item = m_mgr->GetLoadedAssetBundle(abName))
+    return Take(*item, assetName, kind);
+  LogUtil::LogError("[AssetBundleLoader]SyncGetAssetBundle Error: " + abName);
+  return {};
+}
+
+void AssetBundleLoader::SyncLoadAssetBundle(const std::string& abName) {
+  SyncLoadAssetBundleDependencies(abName);
+  OpenAndStore(abName);
+}
+
+void AssetBundleLoader::SyncLoadAssetBundleDependencies(const std::string& abName) {
+  for (const std::string& dependency : m_mgr->GetABAllDependencies(abName)) {
+    if (!m_mgr->FindOpen(dependency)) SyncLoadAssetBundle(dependency);
+    Depend(abName, dependency);
+  }
+}
+
+std::shared_ptr<AssetBundle> AssetBundleLoader::SyncLoadSingleAB(const std::string& abName) const {
+  std::shared_ptr<AssetBundle> bundle;
+  Guarded([&] { bundle = AssetBundle::Open(m_mgr->GetFullLoadPath(abName)); });
+  return bundle;
+}
+
+AnyAsset AssetBundleLoader::SyncLoadAssetFormAB(const AssetBundle& bundle, const std::string& assetName,
+                                                const AssetKind& kind) {
+  AnyAsset asset;
+  Guarded([&] {
+    if (const std::optional<std::string> path = bundle.PathOf(assetName)) asset = kind.read(*path);
+  });
+  return asset;
+}
+
+AnyAsset AssetBundleLoader::SyncLoadAssetFormAB(const std::string& abName, const std::string& assetName,
+                                                const AssetKind& kind) const {
+  const std::shared_ptr<AssetBundle> bundle = SyncLoadSingleAB(abName);
+  AnyAsset asset = bundle ? SyncLoadAssetFormAB(*bundle, assetName, kind) : AnyAsset();
+  CheckAsset(asset, abName, assetName);
+  return asset;
+}
+
+void AssetBundleLoader::CheckAsset(const AnyAsset& asset, const std::string& abName,
+                                   const std::string& assetName) {
+  if (!asset) LogUtil::LogErrorFormat("[AssetBundleLoader]Loaded Asset Is Null:{0}->{1}", abName, assetName);
+}
+
+Routine AssetBundleLoader::OnGetAssetBundle(std::string abName) {
+  if (!m_mgr->GetLoadedAssetBundle(abName)) co_await OnLoadAssetBundle(abName);
+  if (!m_mgr->GetLoadedAssetBundle(abName)) {
+    LogUtil::LogError("[AssetBundleLoader]OnGetAssetBundle Error: Dependency Incomplete " + abName);
+  }
+  // An answer may add requests to the list, or close the bundle.
+  for (std::size_t i = 0; i < m_mgr->m_requests.at(abName).size(); ++i) {
+    co_await Wait::NextFrame();
+    const ABLoadRequest request = m_mgr->m_requests.at(abName)[i];
+    const Handle<AssetBundleItem> item = m_mgr->GetLoadedAssetBundle(abName);
+    Guarded([&] { request.OnLoaded(item ? Take(*item, request.assetPath, request.kind) : AnyAsset()); });
+  }
+  m_mgr->m_requests.erase(abName);
+}
+
+Routine AssetBundleLoader::OnLoadAssetBundle(std::string abName) {
+  if (!m_mgr->m_opening.insert(abName).second) {
+    while (m_mgr->m_opening.contains(abName)) co_await Wait::EndOfFrame();
+    co_return;
+  }
+  co_await OnLoadAssetBundleDependencies(abName);
+  co_await Wait::NextFrame();
+  OpenAndStore(abName);
+  m_mgr->m_opening.erase(abName);
+}
+
+Routine AssetBundleLoader::OnLoadAssetBundleDependencies(std::string abName) {
+  const std::vector<std::string> dependencies = m_mgr->GetABAllDependencies(abName);
+  for (const std::string& dependency : dependencies) {
+    if (!m_mgr->FindOpen(dependency)) co_await OnLoadAssetBundle(dependency);
+    Depend(abName, dependency);
+  }
+}
+
+void AssetBundleLoader::Depend(const std::string& abName, const std::string& dependency) {
+  const Handle<AssetBundleItem> item = m_mgr->FindOpen(dependency);
+  if (!item) return;
+  std::vector<std::string>& counted = m_mgr->m_dependencies[abName];
+  const bool isRecorded = std::ranges::count(counted, dependency) > 0;
+  if (!isRecorded) counted.push_back(dependency);
+  // A recorded one without a count was closed on its own and has just been opened again.
+  if (!isRecorded || item->Referenced == 0) item->AddReferenced();
+}
+
+void AssetBundleLoader::OpenAndStore(const std::string& abName) {
+  if (m_mgr->FindOpen(abName)) return;
+  if (std::shared_ptr<AssetBundle> bundle = SyncLoadSingleAB(abName)) {
+    m_mgr->m_open[abName] =
+        Make<AssetBundleItem>(abName, std::move(bundle), m_mgr->IsStaticAssetBundle(abName));
+  } else {
+    m_mgr->UnloadABAllDependencies(abName, false);
+  }
+}
+
+AnyAsset AssetBundleLoader::Take(AssetBundleItem& item, const std::string& assetName, const AssetKind& kind) {
+  AnyAsset asset = SyncLoadAssetFormAB(*item.GetAssetBundle(), assetName, kind);
+  CheckAsset(asset, item.abName, assetName);
+  item.AddReferenced();
+  return asset;
+}
+
+}  // namespace Keltrin
