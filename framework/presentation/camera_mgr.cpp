@@ -116,8 +116,11 @@ bool CameraMgr::IsPointInViewport(const Handle<Camera>& camera, Vec3 pos) {
 
 void CameraMgr::SetWorldRaycasterEnabled(bool enabled) {
   isEnabledWorldRaycast = enabled;
-  physics2DRaycaster = EventUtil::Get2DRaycaster(*mainCamera);
-  physics2DRaycaster->SetEnabled(enabled);
+  // A restart destroys the cameras before it closes the screens that block the world.
+  if (mainCamera) {
+    physics2DRaycaster = EventUtil::Get2DRaycaster(*mainCamera);
+    physics2DRaycaster->SetEnabled(enabled);
+  }
   AppDispatcher::Instance().Dispatch(AppMsg::WorldRaycast_EnableChange, enabled);
 }
 
