@@ -12,6 +12,7 @@ find_package(SQLite3 REQUIRED)
 find_package(ZLIB REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(IMGUI REQUIRED imgui)
 
 # The Android bridge needs only JNI's headers; no program links a JVM.
 find_path(JAVA_HOME include/jni.h HINTS /usr/lib/jvm/default-java ENV JAVA_HOME REQUIRED)

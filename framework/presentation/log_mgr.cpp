@@ -40,15 +40,6 @@ Kind KindOf(LogType type) {
   return index < kKinds.size() ? kKinds[index] : Kind();
 }
 
-LogType TypeOf(LogLevel level) {
-  switch (level) {
-    case LogLevel::Info: return LogType::Log;
-    case LogLevel::Warning: return LogType::Warning;
-    case LogLevel::Error: return LogType::Error;
-    default: return LogType::Exception;
-  }
-}
-
 void WriteLine(std::ofstream LogFiles::*file, Kind kind, std::string_view message) {
   LogFiles& files = Immortal<LogFiles>();
   const std::scoped_lock guard(files.lock);
@@ -85,11 +76,20 @@ bool OpenFiles() {
 
 }  // namespace
 
+LogType ToLogType(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return LogType::Log;
+    case LogLevel::Warning: return LogType::Warning;
+    case LogLevel::Error: return LogType::Error;
+    default: return LogType::Exception;
+  }
+}
+
 void LogMgr::Init() {
   if (!AppConst::IsDebugVersion || m_logListener) return;
   if (!OpenFiles()) LogUtil::LogWarning("[LogMgr]Cannot write log files in " + PathConst::LogDir());
   m_logListener.emplace(
-      [](LogLevel level, std::string_view text) { OnLogCallback(text, {}, TypeOf(level)); });
+      [](LogLevel level, std::string_view text) { OnLogCallback(text, {}, ToLogType(level)); });
   g_outerTerminateHandler = std::set_terminate(OnTerminate);
 }
 

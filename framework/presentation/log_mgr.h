@@ -8,6 +8,8 @@ namespace Keltrin {
 /// The kinds of line that a log file tells apart.
 enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 
+LogType ToLogType(LogLevel level);
+
 /// In a debug build, copies the log into a file of the data folder and notes in a second file the exception
 /// that ends the program, if one does. Each start empties the folder. Files that cannot be made cost a
 /// warning.

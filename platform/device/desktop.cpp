@@ -6,6 +6,7 @@
 
 #include "platform/core/immortal.h"
 #include "platform/core/log.h"
+#include "platform/device/display.h"
 
 namespace Platform::Desktop {
 namespace {
@@ -42,5 +43,15 @@ void SetClipboardText(const std::string& text) {
 }
 
 const std::string& ClipboardText() { return Immortal<Record>().clipboardText; }
+
+void ToggleFullScreen() {
+  SDL_Window* window = HasDesktop() ? SDL_GetMouseFocus() : nullptr;
+  const bool wasFull =
+      window ? (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0 : Display::IsFullScreen();
+  if (window && SDL_SetWindowFullscreen(window, wasFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    return Log::Warning(std::string("[Desktop]Cannot switch full screen: ") + SDL_GetError());
+  }
+  Display::SetResolution(Display::Width(), Display::Height(), !wasFull);
+}
 
 }  // namespace Platform::Desktop

@@ -15,4 +15,7 @@ void SetClipboardText(const std::string& text);
 /// The text that the game last put there.
 const std::string& ClipboardText();
 
+/// Lets the window under the pointer fill the desktop, or gives it its frame back. `Display` notes which.
+void ToggleFullScreen();
+
 }  // namespace Platform::Desktop
