@@ -59,6 +59,7 @@ class DebugWindow::Backend {
     style.FramePadding = {6, 2};
     style.WindowTitleAlign = {0.5f, 0.5f};
     style.Colors[ImGuiCol_TitleBg] = style.Colors[ImGuiCol_TitleBgActive];
+    style.Colors[ImGuiCol_Button] = {0.14f, 0.16f, 0.2f, 1};  // Dark, for red and grey captions.
   }
   ~Backend() { ImGui::DestroyContext(m_context); }
   Backend(const Backend&) = delete;

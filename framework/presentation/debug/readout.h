@@ -10,8 +10,8 @@ namespace Keltrin {
 struct DebugColor {
   static constexpr Color Green = Color::FromHex(0x00FF00);
   static constexpr Color Yellow = Color::FromHex(0xFFEB04);
-  static constexpr Color Red = Color::FromHex(0xFF0000);
-  static constexpr Color Grey = Color::FromHex(0x808080);
+  static constexpr Color Red = Color::FromHex(0xFF4040);
+  static constexpr Color Grey = Color::FromHex(0xA0A0A0);
 };
 
 /// Whole MiB, rounded down.
