@@ -1,13 +1,62 @@
 #include "app/shell/module_mgr_register.h"
 
+#include "app/game/main/gold_profit_ui.h"
+#include "app/game/main/logic_help.h"
+#include "app/game/main/main_ui.h"
+#include "app/game/pull/pull_ui.h"
+#include "app/game/reward_animation/reward_transition_ui.h"
+#include "app/game/tips/tips_ui.h"
+#include "app/game/top_bar/basic_info_ui.h"
+#include "app/shell/channel/channel_ctrls.h"
+#include "app/shell/common/common_init_ctrl.h"
+#include "app/shell/preferences/preferences_data_ready_ctrl.h"
+#include "app/shell/session/heart_beat_ctrl.h"
+#include "app/shell/session/in_app_ctrl.h"
+#include "app/shell/session/info_ctrl.h"
+#include "app/shell/session/login_ctrl.h"
+#include "app/shell/windows/loading_ui.h"
+#include "app/shell/windows/reconnect_ui.h"
+#include "app/shell/windows/small_windows.h"
 #include "framework/core/module_mgr.h"
 
 namespace ProjectApp {
 
-void ModuleMgrRegister::AutoRegisterModel() {}
+void ModuleMgrRegister::AutoRegisterModel() {
+  ModuleMgr& modules = ModuleMgr::Instance();
+  modules.Add<GoldProfitModel>();
+  modules.Add<MainModel>();
+  modules.Add<PullModel>();
+  modules.Add<InfoModel>();
+  modules.Add<LoginModel>();
+}
 
-void ModuleMgrRegister::AutoRegisterCtrl() {}
+void ModuleMgrRegister::AutoRegisterCtrl() {
+  ModuleMgr& modules = ModuleMgr::Instance();
+  modules.Add<HeartBeatCtrl>();
+  modules.Add<InAppCtrl>();
+  modules.Add<InfoCtrl>();
+  modules.Add<LoginCtrl>();
+  modules.Add<StatisticCtrl>();
+  modules.Add<ChannelMsg_CommonCtrl>();
+  modules.Add<CommonInitCtrl>();
+  modules.Add<PreferencesDataReadyCtrl>();
+}
 
-void ModuleMgrRegister::AutoRegisterUICtrl() {}
+void ModuleMgrRegister::AutoRegisterUICtrl() {
+  ModuleMgr& modules = ModuleMgr::Instance();
+  modules.Add<GoldProfitUICtrl>();
+  modules.Add<MainUICtrl>();
+  modules.Add<PullUICtrl>();
+  modules.Add<BasicInfoUICtrl>();
+  modules.Add<CommonCongratulationUICtrl>();
+  modules.Add<GameLoadingUICtrl>();
+  modules.Add<LoginUICtrl>();
+  modules.Add<ReconnectUICtrl>();
+  modules.Add<UpdataUICtrl>();
+  modules.Add<WaterMaskUICtrl>();
+  modules.Add<LoadingUICtrl>();
+  modules.Add<RewardTransitionUICtrl>();
+  modules.Add<TipsUICtrl>();
+}
 
 }  // namespace ProjectApp

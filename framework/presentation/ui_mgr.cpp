@@ -14,6 +14,7 @@
 #include "platform/ui/graph.h"
 #include "platform/ui/package.h"
 #include "platform/ui/stage.h"
+#include "platform/ui/tweens.h"
 #include "platform/ui/window.h"
 
 namespace Keltrin {
@@ -39,11 +40,6 @@ void SetButtonDownEffect(const Gui::Component& component) {
       SetButtonDownEffect(*inner);
     }
   }
-}
-
-Tween ScaleTo(Handle<Gui::Component> root, Vec2 scale, Ease ease) {
-  return Tweens::Value(root.Get(), root->Scale(), scale, kAnimSeconds, {root, &Gui::Element::SetScale})
-      .SetEase(ease);
 }
 
 /// Changes the parent without moving the element's origin on the display.
@@ -167,7 +163,7 @@ void UIMgr::OpenUIProcess(BaseUI& ui, const Payload& args) {
 void UIMgr::Grow(BaseUI& ui) {
   ui.baseUI->SetPivot(kCenterPivot);
   ui.baseUI->SetScale(kAnimEffectScale);
-  ui.m_scaleTween = ScaleTo(ui.baseUI, kFullScale, Ease::OutBack).OnComplete({&ui, &BaseUI::OnOpenUIAnimEnd});
+  ui.m_scaleTween = Gui::TweenScale(ui.baseUI, kFullScale, kAnimSeconds).SetEase(Ease::OutBack).OnComplete({&ui, &BaseUI::OnOpenUIAnimEnd});
 }
 
 // Closing
@@ -204,7 +200,7 @@ void UIMgr::Shrink(BaseUI& ui) {
     Guarded([&] { screen->OnCloseUIAnimEnd(); });
     DestroyUI(*screen);
   };
-  ui.m_scaleTween = ScaleTo(ui.baseUI, kAnimEffectScale, Ease::InBack).OnComplete({this, finish});
+  ui.m_scaleTween = Gui::TweenScale(ui.baseUI, kAnimEffectScale, kAnimSeconds).SetEase(Ease::InBack).OnComplete({this, finish});
 }
 
 void UIMgr::DestroyUI(BaseUI& ui) {

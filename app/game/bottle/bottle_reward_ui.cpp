@@ -1,0 +1,47 @@
+#include "app/game/bottle/bottle_reward_ui.h"
+
+#include "app/game/effects/effect_mgr.h"
+#include "app/game/main/logic_help.h"
+#include "app/shell/config/static_tables.h"
+#include "app/shell/preferences/preferences_mgr.h"
+
+namespace ProjectApp {
+
+void BottleRewardUI::SetUIInfo(UIInfo& info) {
+  DescribePopup(info);
+  info.isNeedUIAnimation = true;
+}
+
+void BottleRewardUI::OnOpen(const Payload&) {
+  const Action close{this, &BottleRewardUI::CtrlCloseUI};
+  const bool isHook = LogicHelp::GetResultByChance(CommonVOStatic::drifting_gold);
+  ui->cont_reward->SetSelectedIndex(isHook ? 1 : 0);
+  ui->btn_closeWhite->onClick.Set({this, [this] { if (!m_buttons.IsBusy()) CtrlCloseUI(); }});
+  if (isHook) {
+    m_buttons.Bind(nullptr, ui->btn_videoCollect, {}, [close] {
+      SendUI(UICtrlMsg::GetBottleReward);
+      Prefs().SetIsGoldHook(true);
+      SendUI(UICtrlMsg::GetGoldHook);
+      close();
+    });
+  } else {
+    const double profit = LogicHelp::GetMaxFishCost() * LogicHelp::GetDevelopFishNum() * CommonVOStatic::drifting_bottle;
+    ui->text_profitCoins->SetText(LogicHelp::GetTwoPointCurrencyStr(profit));
+    m_buttons.Bind(ui->btn_collect, ui->btn_collectx3, {}, [close, profit](int factor) {
+      LogicHelp::ShowCoinAnim(profit * factor, [close] {
+        SendUI(UICtrlMsg::GetBottleReward);
+        close();
+      });
+    });
+  }
+  ui->t0->Play();
+  EffectMgr::Instance().ShowUIEffect(E_EffectType::eff_BackGlow, ui->gh_texiao, true);
+}
+
+void BottleRewardUI::OnClose() {
+  // While it shrinks, its buttons must not pay for a bottle that can be opened again.
+  ui->SetTouchable(false);
+  EffectMgr::Instance().StopUIEffect(E_EffectType::eff_BackGlow, ui->gh_texiao);
+}
+
+}  // namespace ProjectApp

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/game/main/collect_buttons.h"
+#include "app/shell/game_screen.h"
+#include "app/ui_packages/G006_result/G006_result.h"
+#include "framework/core/base_model.h"
+
+namespace ProjectApp {
+
+class FishResultModel : public BaseModel {
+ public:
+  double resultGold = 0;  ///< What the current result pays.
+};
+
+/// Counts a catch out, one payment after another, and pays the sum. The card for a box fish and the popups for new
+/// species follow. Its payload is the list of the caught ids.
+class FishResultUI : public Screen<UI::G006_result::com_result> {
+  struct GoldTextData {
+    double amount;
+    bool isSpecial;  ///< It flashes.
+  };
+
+  void SetUIInfo(UIInfo& info) override;
+  void OnOpen(const Payload& fishIds) override;
+  static std::vector<GoldTextData> PaymentsFor(const std::vector<int>& fishIds);
+  void ShowGoldText(GoldTextData payment, float duration);
+
+  CollectButtons m_buttons;
+};
+
+/// Decides what a finished cast shows. Exactly one `ResultProcedureFinish` ends each.
+class FishResultUICtrl : public ScreenCtrl<FishResultUI> {
+ public:
+  FishResultUICtrl() : ScreenCtrl(UICtrlMsg::FishResultUI_Open, UICtrlMsg::FishResultUI_Close) {}
+
+  void OpenUI(const Payload& fishIds) override;
+
+ private:
+  void AddListener() override;
+};
+
+/// Whether the fish is a species that pays and is collected, as a box is not.
+bool IsSpecies(int fishId);
+
+}  // namespace ProjectApp

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "app/prelude.h"
+#include "app/shell/config/fishing_tables.h"
+#include "framework/ecs/ecs.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/skeleton/track_skeleton.h"
+#include "platform/tween/tween.h"
+
+namespace GamePlay {
+
+class FishhookMBehaviour;
+class FishMoveMBehaviour;
+struct Entity;
+
+struct EntityType {
+  enum { None = 0, Fisherman = 1, Fishhook = 2, Fish = 4, AwardBox = 5, DriftBottle = 6, MiniGameFish = 7 };
+};
+
+/// The "fishType" column of the fish table.
+struct FishType {
+  enum { Common, Coin, Credit, Box };
+};
+
+struct TagType {
+  static constexpr char Initiative[] = "Initiative";
+  static constexpr char Passive[] = "Passive";
+  static constexpr char Ignore[] = "Ignore";
+};
+
+struct SortingOrderDef {
+  enum { Button = -100, SeaWater = -50, RockBackBGFish = -40, Rock = -30, RockFrontBGFish = -20, Fisherman = -10, Fish = 0, WaterRipple = 10, DriftBottle = 20, Top = 100 };
+};
+
+enum class ColliderType { Box = 1, Circle = 2 };
+
+struct Def {
+  static constexpr Color VioletColor = Color::FromHex(0xBA37FF);
+};
+
+/// Leads from a scene object back to its entity.
+class MonoComponent : public BaseMonoComponentDelay {
+ public:
+  void New(Handle<Entity> owner);
+
+  Handle<Entity> entity;
+
+ protected:
+  virtual void OnInit() {}
+};
+
+/// Gives its object a box that the hook can touch.
+class ColliderMonoComponent : public MonoComponent {
+  void OnInit() override;
+};
+
+/// Hands taps on its object to the input system.
+class InputMonoComponent : public MonoComponent {
+  void OnInit() override;
+};
+
+struct AssetComponent {
+  std::string assetPath;
+  std::string tag;
+};
+
+struct GameObjectComponent {
+  Handle<SceneObject> rootGo;
+  Handle<SceneObject> gameObject;  ///< What is seen, below the root.
+  Handle<SpriteRenderer> spriteRenderer;
+  Handle<TrackSkeleton> spine;
+};
+
+struct PositionComponent {
+  Vec3 pos{0, 0, 0};    ///< Of the root.
+  Vec3 scale{1, 1, 1};  ///< Of what is seen.
+};
+
+/// The current cast. Its timings are in `CommonVOStatic`.
+struct PropertyComponent {
+  bool isGoldHook = false;
+  int hookDepth = 0;   ///< Metres, which are world units.
+  int fishNumber = 0;  ///< What the line holds.
+};
+
+struct FishCountComponent {
+  int count() const { return static_cast<int>(fishIds.size()); }
+  std::vector<int> fishIds;
+};
+
+/// Where a fish lives.
+struct FishPropertyComponent {
+  int depth = 0;
+  bool isFar = false;     ///< It swims out of the view at each end, and never rests.
+  int configDepthId = 0;  ///< Its band's row, from 1.
+  bool isCoinFishRoot = false;
+  Handle<SceneObject> effect;  ///< The glow of a golden or diamond fish.
+};
+
+struct MoveActionComponent : BaseComponentDelay {
+  Vec3 startPos{0, 0, 0};
+  Vec3 endPos{0, 0, 0};
+  float speed = 0;
+  Tween tweener;
+};
+
+struct Entity : BaseEntityDelay {
+  Entity(int type, AssetComponent asset, int sortingOrder) : asset(std::move(asset)), sortingOrder(sortingOrder) { entityType = type; }
+
+  AssetComponent asset;
+  int sortingOrder;
+  GameObjectComponent go;
+  PositionComponent position;
+  Handle<MonoComponent> mono;
+};
+
+struct FishermanEntity : Entity {
+  FishermanEntity() : Entity(EntityType::Fisherman, {"Skeleton/fisherman", TagType::Ignore}, SortingOrderDef::Fisherman) {}
+
+  PropertyComponent property;
+  FishCountComponent fishCount;
+};
+
+struct FishhookEntity : Entity {
+  FishhookEntity() : Entity(EntityType::Fishhook, {"Prefab/GamePlay/fishhook", TagType::Initiative}, SortingOrderDef::Fish) {}
+
+  Handle<FishhookMBehaviour> fishhookMBehaviour;
+};
+
+struct FishEntity : Entity {
+  FishEntity(VORef<FishVO> fishConfig, FishPropertyComponent fishProperty);
+
+  VORef<FishVO> fishConfig;
+  FishPropertyComponent fishProperty;
+  Owned<MoveActionComponent> moveAction = Make<MoveActionComponent>();
+  Handle<ColliderMonoComponent> colliderMono;
+  Handle<FishMoveMBehaviour> moveMBehaviour;
+};
+
+struct DriftBottleEntity : Entity {
+  DriftBottleEntity() : Entity(EntityType::DriftBottle, {"Prefab/GamePlay/Bottle", TagType::Ignore}, SortingOrderDef::DriftBottle) {}
+};
+
+/// The mermaid.
+struct MiniGameFishEntity : Entity {
+  MiniGameFishEntity() : Entity(EntityType::MiniGameFish, {"Skeleton/mermaid", TagType::Ignore}, SortingOrderDef::Top) { position.scale = {0.8f, 0.8f, 1}; }
+};
+
+/// The picture of a species; empty for an unknown type of fish.
+std::string GetFishAssetPath(const FishVO& fish);
+
+}  // namespace GamePlay

@@ -1,0 +1,81 @@
+#include "app/game/world/fish_move_behaviour.h"
+
+#include "app/game/world/game_play_world.h"
+#include "framework/util/math_util.h"
+
+namespace GamePlay {
+
+void FishMoveMBehaviour::Init(const FishEntity& fish) {
+  constexpr std::array kVerticalOffsets = {0.8f, 0.0f, -0.8f};
+  constexpr float kFarMoveOffset = 1;
+  const float halfView = GamePlayWorld::Instance->screenHalfSize.x;
+  if (fish.fishProperty.effect) m_glow = fish.fishProperty.effect->GetComponent<RotateEffectMBehaviour>();
+  m_isFar = fish.fishProperty.isFar;
+  m_isMoving = m_isFar || fish.go.spriteRenderer->IsVisible();
+  if (m_glow) m_glow->SetVisible(m_isMoving);
+  m_speed = fish.fishConfig->speed;
+  m_width = fish.go.spriteRenderer->Size().x;
+  m_screenHalfX = halfView + (m_isFar ? kFarMoveOffset : 0);
+  m_baseHeight = -kHalfCitySize - static_cast<float>(fish.fishProperty.depth);
+  m_verticalOffset = MathUtil::RandomArray(kVerticalOffsets);
+  InitPos(2 * halfView);
+  if (fish.fishConfig->fishType == FishType::Box) SetEnabled(false);
+}
+
+float FishMoveMBehaviour::LegStartX() const { return m_direction * ((m_isFar ? 0 : m_width) - m_screenHalfX); }
+float FishMoveMBehaviour::LegEndX() const { return m_direction * (m_screenHalfX + (m_isFar ? m_width : 0)); }
+
+void FishMoveMBehaviour::InitPos(float screenWidth) {
+  m_firstDirection = m_direction = MathUtil::RandomBool() ? 1 : -1;
+  BeginLeg();
+  const float x = MathUtil::RandomRange(LegStartX(), LegEndX());
+  Object().SetLocalPosition({x, m_baseHeight + m_verticalOffset * std::abs(x) / screenWidth, 0});
+  m_legTime = m_speed > 0 ? glm::distance(Vec3(LegStartX(), m_baseHeight, 0), m_endPos) / m_speed : 0;
+}
+
+void FishMoveMBehaviour::BeginLeg() {
+  m_timeInLeg = 0;
+  m_endPos = {LegEndX(), m_baseHeight + (m_direction == m_firstDirection ? m_verticalOffset : 0), 0};
+  Object().SetLocalPosition({LegStartX(), Object().LocalPosition().y, 0});
+  Object().SetLocalScale({m_direction, 1, 1});
+}
+
+void FishMoveMBehaviour::SwimFor(float seconds) {
+  const Vec3 position = Object().LocalPosition();
+  const float distance = glm::distance(position, m_endPos);
+  const float step = m_speed * seconds;
+  m_timeInLeg += seconds;
+  Object().SetLocalPosition(step >= distance ? m_endPos : glm::mix(position, m_endPos, step / distance));
+}
+
+void FishMoveMBehaviour::OnUpdate() {
+  if (!m_isMoving) return;
+  SwimFor(Clock::DeltaTime());
+  if (Object().LocalPosition() != m_endPos) return;
+  m_direction = -m_direction;
+  BeginLeg();
+}
+
+void FishMoveMBehaviour::OnBecameVisible() {
+  if (m_isFar || !IsEnabled()) return;
+  if (m_exitTime) RefreshOfflinePos(Clock::Time() - *m_exitTime);
+  m_isMoving = true;
+  if (m_glow) m_glow->SetVisible(true);
+}
+
+void FishMoveMBehaviour::OnBecameInvisible() {
+  if (m_isFar || !IsEnabled()) return;
+  m_exitTime = Clock::Time();
+  m_isMoving = false;
+  if (m_glow) m_glow->SetVisible(false);
+}
+
+void FishMoveMBehaviour::RefreshOfflinePos(double offlineTime) {
+  if (m_legTime <= 0) return;
+  const double swum = offlineTime + m_timeInLeg;
+  if (std::fmod(std::ceil(swum / m_legTime), 2) == 0) m_direction = -m_direction;
+  BeginLeg();
+  SwimFor(static_cast<float>(std::fmod(swum, m_legTime)));
+}
+
+}  // namespace GamePlay

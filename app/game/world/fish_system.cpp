@@ -1,0 +1,150 @@
+#include "app/game/world/fish_system.h"
+
+#include "app/game/main/logic_help.h"
+#include "app/game/world/entity_system.h"
+#include "app/game/world/fish_move_behaviour.h"
+#include "app/shell/preferences/preferences_mgr.h"
+#include "framework/util/log_util.h"
+#include "framework/util/math_util.h"
+
+namespace GamePlay {
+
+namespace {
+
+std::vector<const BaseDepthVO*> BandsOf(bool isCoinPond) {
+  std::vector<const BaseDepthVO*> bands;
+  const auto add = [&](const auto& rows) { for (const auto& row : rows) bands.push_back(&*row); };
+  isCoinPond ? add(CoinDepthVOModel::Instance().GetList()) : add(DepthVOModel::Instance().GetList());
+  return bands;
+}
+
+}  // namespace
+
+void FishSystem::Init() {
+  UICtrlDispatcher& ui = UICtrlDispatcher::Instance();
+  Listen(ui, UICtrlMsg::TapResult, {this, &FishSystem::OnTapResult});
+  Listen(ui, UICtrlMsg::OnMapClose, {this, [this] { if (m_levelId != Prefs().Layer()) GenerateFishs(); }});
+  Listen(PreferencesDispatcher<bool>::Instance(), PreferencesMsg::isGoldHook, {this, &FishSystem::ChangeFishpond});
+  m_fishsPool.InitRoot(SceneObject::Create("[fishsPool]", world->root), {});
+  m_fishsPool.InitLoader(world->loader);
+  m_glowPool.Init(world->loader, "Prefab/GamePlay/Light", SceneObject::Create("[eff_CoinPool]", world->root), {});
+}
+
+void FishSystem::GenerateFishsCache() {
+  constexpr int kPooledEach = 6;
+  for (const VORef<FishVO>& species : FishVOModel::Instance().GetList()) {
+    for (int i = 0; i < kPooledEach; ++i) m_fishsPool.Get(GetFishAssetPath(*species));
+  }
+  m_fishsPool.ReleaseAll();
+}
+
+void FishSystem::GenerateFishs() {
+  if (m_fishRoot) {
+    m_hasBoxFish = false;
+    world->ApplyDelayCommands();
+    for (const Owned<FishEntity>& fish : world->fishEntitys) ReleaseFish(*fish);
+    world->fishEntitys.clear();
+    m_fishRoot->Destroy();
+    m_coinFishRoot->Destroy();
+  }
+  m_fishRoot = SceneObject::Create("[fish]", world->root);
+  m_coinFishRoot = SceneObject::Create("[coinFish]", world->root);
+  m_levelId = Prefs().Layer();
+  const int depthMax = MissionVOModel::Instance().GetVO(m_levelId)->depthMax;
+  StockPond(false, depthMax);
+  StockPond(true, depthMax);
+  ChangeFishpond();
+  LogUtil::LogFormat("[FishSystem]missionFishDepth: {0} fishCount: {1}", m_missionFishDepth, world->fishEntitys.delayAddList.size());
+}
+
+void FishSystem::StockPond(bool isCoinPond, int missionMaxDepth) {
+  const std::vector<const BaseDepthVO*> bands = BandsOf(isCoinPond);
+  if (bands.empty()) return;
+  const auto deepest = std::ranges::find_if(bands, [&](const BaseDepthVO* band) { return band->depth >= missionMaxDepth; });
+  m_missionFishDepth = (deepest == bands.end() || (*deepest)->depth == 0 ? bands.back() : *deepest)->depth;
+
+  int top = 0;
+  for (int row = 0; row < std::ssize(bands); ++row) {
+    const BaseDepthVO& band = *bands[row];
+    if (band.depth > m_missionFishDepth) continue;
+    // One a metre down to the band's bottom, then again from its top.
+    for (int i = 0, step = 0; i < band.fishMax; ++i) {
+      step = step < band.depth - top ? step + 1 : 0;
+      CreateFishOfBand(band, {.depth = top + step, .configDepthId = row + 1, .isCoinFishRoot = isCoinPond}, false);
+    }
+    top = band.depth;
+  }
+}
+
+void FishSystem::CreateFishOfBand(const BaseDepthVO& band, FishPropertyComponent place, bool keepsFarFlag) {
+  const int index = MathUtil::RandomWeight(std::span(band.fishChance));
+  if (index < 0 || index >= std::ssize(band.fishGroup)) return;
+  const int id = band.fishGroup[index];
+  if (!FishVOModel::Instance().HasId(id)) return LogUtil::LogErrorFormat("[FishSystem]fishId is Null {0}", id);
+  if (!keepsFarFlag) place.isFar = std::ranges::count(band.farFishs, id) > 0;
+  CreateFish(place, FishVOModel::Instance().GetVO(id));
+}
+
+void FishSystem::CreateFish(FishPropertyComponent place, VORef<FishVO> fishVO) {
+  FishEntity& fish = *world->entitySystem->AddFishEntity(place, fishVO, m_fishsPool.Get(GetFishAssetPath(*fishVO)));
+  const bool isCredit = fishVO->fishType == FishType::Credit;
+  if (isCredit || fishVO->fishType == FishType::Coin) {
+    const Handle<SceneObject> glow = fish.fishProperty.effect = m_glowPool.Get();
+    glow->SetParent(fish.go.gameObject, false);
+    glow->SetLocalPosition({-fish.go.spriteRenderer->Size().x / 2, 0, 0});
+    glow->SetActive(!(isCredit && world->isFullCreditGet));
+    glow->GetComponent<SpriteRenderer>()->color = isCredit ? Def::VioletColor : Color::White();
+  }
+  fish.go.rootGo->SetParent(place.isCoinFishRoot ? m_coinFishRoot : m_fishRoot, false);
+  fish.moveMBehaviour = fish.go.gameObject->AddComponent<FishMoveMBehaviour>();
+  fish.moveMBehaviour->Init(fish);
+}
+
+void FishSystem::ChangeFishpond() {
+  m_fishRoot->SetActive(!Prefs().IsGoldHook());
+  m_coinFishRoot->SetActive(Prefs().IsGoldHook());
+}
+
+void FishSystem::OnTapResult() {
+  if (!m_hasBoxFish) CreateBoxFish();
+  for (const Owned<FishEntity>& caught : std::exchange(m_hookGetFishs, {})) {
+    const FishPropertyComponent& place = caught->fishProperty;
+    if (caught->fishConfig->fishType != FishType::Box) {
+      CreateFishOfBand(*BandsOf(place.isCoinFishRoot).at(place.configDepthId - 1), place, true);
+    }
+    world->entitySystem->RemoveFishEntity(caught);
+  }
+}
+
+void FishSystem::CreateBoxFish() {
+  constexpr int kMetresAboveHook = 15;
+  m_hasBoxFish = LogicHelp::GetResultByChance(MissionVOModel::Instance().GetVO(m_levelId)->boxChance);
+  if (!m_hasBoxFish) return;
+  const int length = static_cast<int>(LogicHelp::Model().length);
+  const int depth = std::min(m_missionFishDepth, MathUtil::RandomRange(length - kMetresAboveHook, length));
+  CreateFish({.depth = depth, .configDepthId = -1}, FishVOModel::Instance().GetVO(boxFishId));
+  LogUtil::LogFormat("[FishSystem]CreateBoxFish playerDepth:{0} Depth:{1}", length, depth);
+}
+
+void FishSystem::SetHookGetFish(Handle<FishEntity> fish) {
+  // It is kept here too, since a change of place empties the world's list before it is replaced.
+  world->ApplyDelayCommands();
+  m_hookGetFishs.push_back(*std::ranges::find(world->fishEntitys, fish.Get(), &Owned<FishEntity>::get));
+  ReleaseFish(*fish);
+  if (fish->fishConfig->fishType == FishType::Box && std::exchange(m_hasBoxFish, false)) LogicConst::isBoxFish = true;
+}
+
+void FishSystem::ReleaseFish(FishEntity& fish) {
+  const Handle<SceneObject> object = fish.go.gameObject;
+  if (!object) return;
+  fish.moveMBehaviour->Destroy();
+  fish.colliderMono->Destroy();
+  fish.mono->Destroy();
+  if (fish.fishProperty.effect) m_glowPool.Release(std::exchange(fish.fishProperty.effect, {}));
+  m_fishsPool.Release(fish.asset.assetPath, object);
+  object->SetLocalPosition({0, 0, 0});
+  object->SetLocalScale({1, 1, 1});
+  GameObjectSystem::Remove(fish.go);
+}
+
+}  // namespace GamePlay

@@ -1,0 +1,50 @@
+#include "app/game/world/fishing_system.h"
+
+#include "app/game/main/logic_help.h"
+#include "app/game/world/fishhook_behaviour.h"
+#include "app/shell/preferences/preferences_mgr.h"
+#include "app/shell/config/static_tables.h"
+#include "framework/core/timer.h"
+#include "framework/presentation/animation/spine_helper.h"
+#include "framework/util/log_util.h"
+
+namespace GamePlay {
+
+void FishingSystem::Init() {
+  const auto hook = [this] { return world->fishhookEntity->fishhookMBehaviour; };
+  GamePlayDispatcher& game = GamePlayDispatcher::Instance();
+  Listen(UICtrlDispatcher::Instance(), UICtrlMsg::TapResult, {this, &FishingSystem::OnTapResult});
+  Listen(UICtrlDispatcher::Instance(), UICtrlMsg::GetGoldHook, {this, &FishingSystem::OnGetGoldHook});
+  Listen(game, GamePlayMsg::FishingMiniGameStart, {this, [hook] { hook()->StartMiniGameFish(); }});
+  Listen(game, GamePlayMsg::FishingMiniGameEnd, {this, [hook](const Payload& isWon) { hook()->EndMiniGameFish(isWon.As<bool>()); }});
+  Listen(game, GamePlayMsg::FishingClosedHook, {this, &FishingSystem::OnFishingClosedHook});
+}
+
+void FishingSystem::OnTapResult() {
+  FishermanEntity& man = *world->fishermanEntity;
+  man.property = {Prefs().IsGoldHook(), static_cast<int>(LogicHelp::Model().length), LogicHelp::Model().MaxNum()};
+  SpineHelper::PlayAnim(man.go.spine, GetFisherAnim("play", man.property.isGoldHook));
+  TimerUtil::GamePlaySimpleTimer()->AddTimer(CommonVOStatic::rpoeDownTime, {this, &FishingSystem::DoFishhook});
+  LogUtil::LogFormat("[FishingSystem]开始钓鱼 {0}", man.property.hookDepth);
+}
+
+void FishingSystem::DoFishhook() {
+  world->fishermanEntity->fishCount = {};
+  world->fishhookEntity->fishhookMBehaviour->StartDownFishing();
+}
+
+void FishingSystem::OnFishingClosedHook(const Payload& fishIds) {
+  FishermanEntity& man = *world->fishermanEntity;
+  bool& isGoldHook = man.property.isGoldHook;
+  SpineHelper::PlayAnim(man.go.spine, GetFisherAnim("end", isGoldHook));
+  if (!fishIds.As<std::vector<int>>().empty()) SpineHelper::AddPlayAnim(man.go.spine, GetFisherAnim("smile", isGoldHook));
+  Prefs().SetIsGoldHook(isGoldHook = false);
+  SpineHelper::AddLoopPlayAnim(man.go.spine, GetFisherAnim("idle", isGoldHook));
+}
+
+void FishingSystem::OnGetGoldHook() {
+  world->fishermanEntity->property.isGoldHook = true;
+  SpineHelper::LoopPlayAnim(world->fishermanEntity->go.spine, "idle2");
+}
+
+}  // namespace GamePlay

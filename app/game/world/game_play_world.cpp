@@ -1,0 +1,83 @@
+#include "app/game/world/game_play_world.h"
+
+#include "app/game/world/city_system.h"
+#include "app/game/world/entity_system.h"
+#include "app/game/world/fish_system.h"
+#include "app/game/world/fishing_system.h"
+#include "app/game/world/mini_game_fish_system.h"
+#include "app/game/world/minor_systems.h"
+#include "app/shell/preferences/preferences_mgr.h"
+#include "app/shell/config/static_tables.h"
+#include "framework/presentation/camera_mgr.h"
+#include "framework/util/log_util.h"
+
+namespace GamePlay {
+
+void GamePlayWorld::NewGame() {
+  AppObjConst::GamePlayGo = SceneObject::Create(AppObjConst::GamePlayGoName);
+  AppObjConst::GamePlayGo->SetPosition(CameraMgr::Instance().mainCameraGo->Position());
+  AppObjConst::GamePlayGo->AddComponent<GamePlayWorld>();
+}
+
+void GamePlayWorld::OnCreate() {
+  Instance = this;
+  InitGame();
+  Listen(ModelDispatcher::Instance(), ModelMsg::Database_UpdateCredit, {this, &GamePlayWorld::OnAccCreditUpdate});
+}
+
+void GamePlayWorld::InitGame() {
+  loader = Make<DynamicAssetLoader>();
+  root = &Object();
+  OnAccCreditUpdate();
+  screenHalfSize = CameraMgr::GetCameraScreenHalfSize(CameraMgr::Instance().mainCamera);
+  LogUtil::LogFormat("[GamePlay]ScreenHalfSize: ({0}, {1})", screenHalfSize.x, screenHalfSize.y);
+
+  entitySystem = Make<EntitySystem>(this);
+  gameObjectSystem = Make<GameObjectSystem>(this);
+  fishSystem = Make<FishSystem>(this);
+  fishingSystem = Make<FishingSystem>(this);
+  moveSystem = Make<MoveSystem>(this);
+  inputSystem = Make<InputSystem>(this);
+  citySystem = Make<CitySystem>(this);
+  miniGameSystem = Make<MiniGameFishSystem>(this);
+  driftBottleSystem = Make<DriftBottleSystem>(this);
+
+  fishSystem->GenerateFishsCache();
+  fishSystem->GenerateFishs();
+  citySystem->EnterCity();
+  entitySystem->EnterScene();
+  driftBottleSystem->InitDriftBottle();
+  isStartGame = true;
+  SendGame(GamePlayMsg::GameStart);
+}
+
+void GamePlayWorld::OnAccCreditUpdate() { isFullCreditGet = Prefs().Acc_credit() >= CommonVOStatic::diamondsMax; }
+
+void GamePlayWorld::OnUpdate() {
+  if (isStartGame) ApplyDelayCommands();
+}
+
+void GamePlayWorld::ApplyDelayCommands() {
+  fishEntitys.ApplyDelayCommand();
+  moveActionComponents.ApplyDelayCommand();
+}
+
+void GamePlayWorld::ClosGame() {
+  root->Destroy();
+  loader->Release();
+  loader->Dispose();
+  SendGame(GamePlayMsg::GameEnd);
+}
+
+void GamePlayWorld::OnDestroy() {
+  isStartGame = false;
+  StopListening();
+  DisposeSystems();
+}
+
+void GamePlayWorld::DisposeSystems() {
+  const auto dispose = [](auto&... systems) { ((systems ? std::exchange(systems, nullptr)->Dispose() : void()), ...); };
+  dispose(entitySystem, gameObjectSystem, fishSystem, fishingSystem, moveSystem, inputSystem, citySystem, miniGameSystem, driftBottleSystem);
+}
+
+}  // namespace GamePlay

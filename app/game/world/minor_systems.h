@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/game/world/game_play_world.h"
+
+namespace GamePlay {
+
+/// Now and then a cast brings a bottle, which floats, also across starts, until its reward is collected.
+class DriftBottleSystem : public WorldSystem {
+ public:
+  using WorldSystem::WorldSystem;
+
+  void InitDriftBottle();
+  void ClickDriftBottle();
+
+ private:
+  void Init() override;
+  void OnFishingStart();
+  void OnGetBottleReward();
+  void CreateDriftBottle();
+
+  int m_currFishingCount = 0;
+};
+
+/// Turns taps on world objects into actions; only the bottle has one.
+class InputSystem : public WorldSystem {
+ public:
+  using WorldSystem::WorldSystem;
+
+  void ClickEntity(const InputMonoComponent& inputMono);
+};
+
+/// Moves fish along tweens. Fish that swim by themselves need none of it.
+class MoveSystem : public WorldSystem {
+ public:
+  using WorldSystem::WorldSystem;
+
+  void Add(Owned<MoveActionComponent> moveAction) { world->moveActionComponents.DelayAdd(std::move(moveAction)); }
+  void Remove(Handle<MoveActionComponent> moveAction) { world->moveActionComponents.DelayRemove(moveAction); }
+  /// When it arrives, the fish leaves the world.
+  Tween MoveAction(const Owned<MoveActionComponent>& moveAction);
+};
+
+/// Makes its object look for contacts.
+class RigidbodyMBehaviour : public Component {
+ public:
+  void Init(ColliderType colliderType);
+};
+
+}  // namespace GamePlay

@@ -1,0 +1,60 @@
+#include "app/shell/channel/channel_ctrls.h"
+
+#include "app/shell/buses.h"
+#include "app/shell/channel/fb_statistic.h"
+#include "app/shell/common/common_global.h"
+#include "app/shell/preferences/preferences_msg.h"
+#include "app/shell/util/mapper_util.h"
+#include "framework/net/channel/firebase_user_info.h"
+#include "framework/net/log_mask.h"
+#include "framework/util/log_util.h"
+#include "framework/util/serialize_util.h"
+
+namespace ProjectApp {
+
+void ChannelMsg_CommonCtrl::AddListener() {
+  ChannelDispatcher& host = ChannelDispatcher::Instance();
+  Listen(host, ChannelMsg::OnLoginBindToken, {this, &ChannelMsg_CommonCtrl::LoginBindToken});
+  Listen(host, ChannelRawMsg::OnAccountKitMobile, {this, &ChannelMsg_CommonCtrl::BindMobile});
+  Listen(host, ChannelRawMsg::OnVideoAdRewarded, {this, &ChannelMsg_CommonCtrl::PlayVedio});
+  Listen(host, ChannelRawMsg::ShareSuccess, {this, &ChannelMsg_CommonCtrl::OnShareSuccess});
+}
+
+void ChannelMsg_CommonCtrl::LoginBindToken(const Payload& info) {
+  FirebaseUserInfo account = info.As<FirebaseUserInfo>();
+  LogUtil::Log("[ChannelMsg_CommonCtrl]LoginBindToken: " + MaskSecrets(SerializeUtil::ToJson(account)));
+  if (!account.isSuccess) return;
+  Protocol::Personal& personal = Global().UserPersonal();
+  account.mobile = personal.mobile;
+  personal = MapperUtil::MappingObject(account, personal);
+  RequsetC2S_set_personal();
+  SendCtrl(CtrlMsg::BindLoginTokenFinish);
+}
+
+void ChannelMsg_CommonCtrl::BindMobile(const Payload& mobile) {
+  if (mobile.IsEmpty() || mobile.As<std::string>().empty()) return;
+  Global().UserPersonal().mobile = mobile.As<std::string>();
+  RequsetC2S_set_personal();
+  SendCtrl(CtrlMsg::BindMobileFinish);
+}
+
+void ChannelMsg_CommonCtrl::RequsetC2S_set_personal() {
+  Protocol::C2S_set_personal request;
+  request.SetData(Global().UserPersonal());
+  request.Send();
+}
+
+void ChannelMsg_CommonCtrl::PlayVedio() { /*TASK_VIDEO*/ }
+
+void ChannelMsg_CommonCtrl::OnShareSuccess(const Payload& isSuccess) {
+  if (isSuccess.As<bool>()) {/*TASK_SHARE*/}
+}
+
+void StatisticCtrl::AddListener() {
+  Listen(PreferencesDispatcher<double>::Instance(), PreferencesMsg::coin, [](const ChangeValue<double>& change) {
+    const double difference = change.newValue - change.oldValue;
+    if (difference < 0) FBStatisticUtil::SpendCreditsEvent(FBMoneyType::Coin, "Coin_Null", difference);
+  });
+}
+
+}  // namespace ProjectApp

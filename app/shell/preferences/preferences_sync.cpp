@@ -1,0 +1,32 @@
+#include "app/shell/preferences/preferences_sync.h"
+
+#include <algorithm>
+#include "app/shell/preferences/preferences_msg.h"
+
+namespace ProjectApp {
+
+void PreferencesSync::Queue(std::string_view key) {
+  m_hasNewChange = true;
+  if (std::ranges::find(m_waitingKeys, key) == m_waitingKeys.end()) m_waitingKeys.emplace_back(key);
+}
+
+void PreferencesSync::Flush(Protocol::Preferences& record) {
+  if (m_waitingKeys.empty()) return;
+  if (std::exchange(m_hasNewChange, false)) ++record.data_ver;
+
+  const JsonValue values = ToJsonValue(record);
+  auto& data = m_message.data.emplace();
+  for (const std::string& key : m_waitingKeys) data[key] = values[key];
+  data[PreferencesMsg::data_ver] = record.data_ver;
+  if (!m_message.Send()) return;
+  for (const std::string& key : m_waitingKeys) m_sentVersions[key] = record.data_ver;
+  m_waitingKeys.clear();
+}
+
+void PreferencesSync::QueueSentAfter(std::int64_t serverVersion) {
+  for (const auto& [key, version] : m_sentVersions) {
+    if (version > serverVersion) Queue(key);
+  }
+}
+
+}  // namespace ProjectApp

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/shell/session/login_cache.h"
+#include "framework/core/base_ctrl.h"
+#include "framework/core/base_model.h"
+#include "platform/net/http_request.h"
+
+namespace ProjectApp {
+
+/// The reply of the current session's login.
+class LoginModel : public BaseModel {
+ public:
+  Nullable<Protocol::S2C_reg_login_data> loginData;  ///< Its `conf` is filled from the cache if it came without.
+  bool isNewUser = false;
+};
+
+/// The payload of `UpdateUI_ShowNeed`.
+struct UpdateUIData {
+  Protocol::Update update;
+  Action cancelFunc;  ///< Run when the player declines.
+};
+
+struct AppHelper {
+  static void ShowNeedUpdateUI(const Protocol::Update& update, Action cancelFunc);
+  static void ShowMustUpdateUI(const Protocol::Update& update);
+};
+
+/// Owns the session: it connects, logs in, obeys the server's refusals, keeps its documents, and reconnects
+/// whenever the link is lost. The first login ends with `Login_Succeed`, each later one with
+/// `Login_ReloginSucceed`.
+class LoginCtrl : public BaseCtrl {
+ public:
+  static inline Handle<LoginCtrl> Instance;
+  static constexpr int maxSendConfigUrlTimes = 2;
+
+  /// Whether the link took the request.
+  bool ConnectLogin();
+  /// Resets the back-off without connecting.
+  void ResumeAutoReConnect();
+
+ private:
+  void OnInit() override;
+  void AddListener() override;
+
+  void SendLoginReq();
+  void OnLoginResp(const Protocol::S2C_reg_login& reply);
+  void DelayLogin(double seconds);
+  void OnLoginDelayEnd();
+  /// True when it shows a window, which holds the login up.
+  bool CheckApkUpdate(const Protocol::S2C_reg_login& reply);
+  void LoginProcess(const Protocol::S2C_reg_login& reply);
+  void LoginSucceed();
+  void LoginFailed(std::string_view reason);
+
+  void SendDownConfig();
+  void OnDownConfig(bool isError, const HttpResponse& response);
+  void DownConfigInBackground();
+
+  void OnWSNetReConnectLogin();
+  void OnConnectWebSocketException();
+  void OnAppPauseFalse();
+  void AutoReConnectLogin();
+  void OnAutoReConnect();
+
+  Handle<LoginModel> m_loginModel;
+  LoginCache m_cache;
+  int m_loginTimes = 0;
+  bool m_isReLogin = false;
+  bool m_isDelayLogin = false;
+  bool m_isWss = false;
+
+  bool m_isAutoReConnecting = false;
+  int m_autoReConnectTimes = 0;
+  int m_autoReConnectDelayTime = 1;  ///< Seconds.
+
+  std::string m_configCurrUrl;
+  int m_sendConfigUrlTimes = 0;  ///< Counts through the whole run.
+};
+
+}  // namespace ProjectApp

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/prelude.h"
+
+namespace ProjectApp {
+
+/// Tells the framework of its own managers, and of the game's scenes, tables, messages, modules and UI packages.
+/// Managers start in the order in which they are added.
+struct AppBaseRegister {
+  static void Register();
+  static void RegisterManager();
+  static void AutoRegister();
+};
+
+/// Adds the game's own managers, permanent assets and font.
+struct AppRegister {
+  static void Register();
+  static void RegisterManager();
+  static void CustomRegister();
+};
+
+}  // namespace ProjectApp

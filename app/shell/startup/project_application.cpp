@@ -1,0 +1,151 @@
+#include "app/shell/startup/project_application.h"
+
+#include "app/shell/common/common_const.h"
+#include "app/shell/startup/app_register.h"
+#include "framework/core/app.h"
+#include "framework/core/deployment_settings.h"
+#include "framework/core/engine_launcher.h"
+#include "framework/core/global_mgr.h"
+#include "framework/net/channel/android_channel_cb_api.h"
+#include "framework/net/channel/channel.h"
+#include "framework/net/net_const.h"
+#include "framework/presentation/game_mgr.h"
+#include "framework/presentation/screen_const.h"
+#include "framework/resources/ab_pak.h"
+#include "framework/util/log_util.h"
+#include "framework/util/prefs_util.h"
+#include "framework/util/sealed_text.h"
+#include "platform/core/clock.h"
+#include "platform/core/log.h"
+#include "platform/device/display.h"
+#include "platform/render/camera.h"
+
+namespace ProjectApp {
+
+namespace {
+constexpr char kNewInstallKey[] = "isNewInstall";
+constexpr char kHDModeKey[] = "Application_isHDMode";
+constexpr char kHFRModeKey[] = "Application_isHFRMode";
+}  // namespace
+
+void MainLauncher::Main(std::string serverUrl) {
+  ScreenOrientationSetting();
+  KeltrinPlugin::EngineLauncher::SetEnterAppMainFunc([serverUrl] { AppMain::Main(serverUrl); });
+  SceneObject::Create(AppObjConst::LauncherGoName)->AddComponent<KeltrinPlugin::EngineLauncher>();
+}
+
+void MainLauncher::ScreenOrientationSetting() {
+  DisplaySettings& display = Display::Settings();
+  display.orientation = ScreenOrientation::Portrait;
+  display.autorotateToPortrait = display.autorotateToPortraitUpsideDown = false;
+  display.autorotateToLandscapeLeft = display.autorotateToLandscapeRight = false;
+}
+
+void AppMain::Main(const std::string& serverUrl) {
+  LogUtil::LogFormat("[AppMain]Main Time:{0}", Clock::UnscaledTime());
+  AppInfoRedirection::RedirectionStaticField();
+  if (!serverUrl.empty()) NetConst::WebSocketReleaseUrl = NetConst::WebSocketTestUrl = serverUrl;
+  App::InitApplication(ProjectApplication::Instance());
+}
+
+void AppInfoRedirection::RedirectionStaticField() {
+  const DeploymentSettings& project = DeploymentSettings::Get();
+  using Frame = AppProjectInfo_Frame;
+  Frame::AppName = project.AppName;
+  AppConst::PackageName = Frame::PackageName = project.PackageName;
+  EncryptConst::AES_Key = Frame::AESKey = project.AESKey;
+  EncryptConst::AES_IVector = Frame::AESIVector = project.AESIVector;
+  NetConst::WebSocketReleaseUrl = Frame::WebSocketUrl = project.WebSocketUrl;
+  NetConst::WebSocketTestUrl = Frame::WebSocketTestUrl = project.WebSocketTestUrl;
+  Frame::Domain = project.Domain;
+  AndroidChannelCBApi::ApiPrefix = Frame::SDKApiPrefix = project.SDKApiPrefix;
+  Frame::BuglyAppIDForAndroid = project.BuglyAppIDForAndroid;
+  Frame::BuglyAppIDForiOS = project.BuglyAppIDForiOS;
+  AppConst::ConfigInternalVersion = project.ConfigInternalVersion;
+}
+
+Handle<ProjectApplication> ProjectApplication::Instance() {
+  static Handle<ProjectApplication> instance;
+  if (!instance && !IsAppQuit) {
+    AppObjConst::ApplicationGo = SceneObject::Create(AppObjConst::ApplicationGoName);
+    instance = AppObjConst::ApplicationGo->AddComponent<ProjectApplication>();
+  }
+  return instance;
+}
+
+void ProjectApplication::Init() {
+  KApplication::Init();
+  isNewInstall = !PrefsUtil::HasKey(kNewInstallKey);
+  if (isNewInstall) PrefsUtil::WriteInt(kNewInstallKey, 1);
+}
+
+void ProjectApplication::Enable() {
+  KApplication::Enable();
+  Channel::Init();
+  AppConst::Init();
+  ABPakConst::Init();
+  ColorConst::Init();
+  InitAppSetting();
+  SetHighDefinitionMode(m_isHDMode = PrefsUtil::ReadBool(kHDModeKey, true));
+  SetHighFrameRateMode(m_isHFRMode = PrefsUtil::ReadBool(kHFRModeKey, true));
+
+  AppBaseRegister::Register();
+  AppRegister::Register();
+  GlobalMgr::Instance().StartUp();
+  AppConst::AfterInit();
+  NetConst::AfterInit();
+
+  LogUtil::Log("[Application]StartUpGameMain");
+  IsRestart ? GameMgr::Instance().EnterMain() : GameMgr::Instance().InitialMain();
+}
+
+void ProjectApplication::InitAppSetting() {
+  Log::SetEnabled(AppConst::IsEnabledEngineDebugLog);
+  Log::SetFilter(LogLevel::Info);
+  DisplaySettings& display = Display::Settings();
+  display.runInBackground = AppConst::IsRunInBG;
+  display.neverSleep = true;
+  display.vSyncCount = 0;
+  display.lodBias = 1;
+  display.antiAliasing = AppConst::AntiAliasing;
+}
+
+void ProjectApplication::SetIsHDMode(bool isOn) {
+  PrefsUtil::WriteBool(kHDModeKey, isOn);
+  SetHighDefinitionMode(m_isHDMode = isOn);
+}
+
+void ProjectApplication::SetIsHFRMode(bool isOn) {
+  PrefsUtil::WriteBool(kHFRModeKey, isOn);
+  SetHighFrameRateMode(m_isHFRMode = isOn);
+}
+
+void ProjectApplication::SetHighDefinitionMode(bool isHDMode) {
+  const Vec2 raw = ScreenConst::RawResolution();
+  const bool isHuge = raw.x > ScreenConst::MaxWidth && raw.y > ScreenConst::MaxHeight;
+  Vec2& current = ScreenConst::CurrResolution();
+  if (!isHDMode || isHuge) current = raw * ScreenConst::MaxLowerFactor;
+  SetScreenResolution(current.x, current.y, true);
+}
+
+void ProjectApplication::SetHighFrameRateMode(bool isHFRMode) {
+  Display::Settings().targetFrameRate = isHFRMode ? AppConst::HighFrameRate : AppConst::FrameRate;
+  AppConst::UpdateFrameRate();
+}
+
+void ProjectApplication::SetScreenResolution(float width, float height, bool isFullScreen) {
+  StartRoutine(OnSetScreenResolution(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)), isFullScreen));
+}
+
+Routine ProjectApplication::OnSetScreenResolution(int width, int height, bool isFullScreen) {
+  const std::vector<Handle<Camera>> cameras = Camera::All();
+  for (const Handle<Camera>& camera : cameras) camera->SetEnabled(false);
+  co_await Wait::EndOfFrame();
+  Display::SetResolution(width, height, isFullScreen);
+  co_await Wait::EndOfFrame();
+  for (const Handle<Camera>& camera : cameras) {
+    if (camera) camera->SetEnabled(true);
+  }
+}
+
+}  // namespace ProjectApp

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/prelude.h"
+#include "framework/core/k_application.h"
+
+namespace ProjectApp {
+
+/// The way from the host into the game.
+struct MainLauncher {
+  /// Call once, when the screen and the data folder are there. A `serverUrl` replaces the deployment's endpoints.
+  static void Main(std::string serverUrl = {});
+  static void ScreenOrientationSetting();
+};
+
+struct AppMain {
+  static void Main(const std::string& serverUrl);
+};
+
+/// Copies the project's identity from the deployment settings into the framework's constants.
+struct AppInfoRedirection {
+  static void RedirectionStaticField();
+};
+
+/// The application object: it sets the display up, registers everything, starts the managers and enters the main
+/// scene, at launch and again after each restart.
+class ProjectApplication : public KApplication {
+ public:
+  /// Made on first use; null once the application is quitting.
+  static Handle<ProjectApplication> Instance();
+
+  void Init() override;
+  void Enable() override;
+
+  // Setting a mode stores it and applies it at once.
+  bool IsHDMode() const { return m_isHDMode; }
+  void SetIsHDMode(bool isOn);
+  bool IsHFRMode() const { return m_isHFRMode; }
+  void SetIsHFRMode(bool isOn);
+
+  void SetHighDefinitionMode(bool isHDMode);
+  void SetHighFrameRateMode(bool isHFRMode);
+  void SetScreenResolution(float width, float height, bool isFullScreen);
+
+  bool isNewInstall = false;
+
+ private:
+  void InitAppSetting();
+  Routine OnSetScreenResolution(int width, int height, bool isFullScreen);
+
+  bool m_isHDMode = true;
+  bool m_isHFRMode = true;
+};
+
+}  // namespace ProjectApp

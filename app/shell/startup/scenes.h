@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/prelude.h"
+#include "framework/presentation/base_scene.h"
+#include "framework/resources/asset_loader.h"
+
+namespace ProjectApp {
+
+/// What the game's scenes share: an index, which is also the id of their preload, and a loader of their own.
+class AppScene : public BaseScene {
+ public:
+  explicit AppScene(int index) : m_index(index) {}
+
+  int SceneIdx() const override { return m_index; }
+  int PreLoadId() const override { return m_index; }
+  Handle<AssetLoader> GetLoader() override;
+  void Dispose() override;
+
+ protected:
+  void OnLeave() override;
+  void PreLoad(Delegate<int, int> onProgress, Action onComplete);
+
+  AssetTable preLoadAssetDict;
+
+ private:
+  int m_index;
+  Owned<AssetLoader> m_loader;
+};
+
+/// The scene that the game runs in. Entering it runs the start-up pipeline, each step begun by the message with
+/// which the one before ends, from the assets through the login to `Game_Start`.
+class MainScene : public AppScene {
+ public:
+  MainScene() : AppScene(0) {}
+
+ private:
+  void OnEnter() override;
+  void OnSwitchSceneComplete(const Payload& param) override;
+
+  void StartUpAppProcess();
+  void InitAssets();
+  void OnAssetsInitComplete();
+  void OnPermanentAssetsInitComplete();
+  void OnLoginSucceed();
+  void OnPreferencesInited();
+  void OnConfigInitComplete();
+  void OnPreLoadComplete();
+  void OnLoadingComplete();
+  void ShowScene();
+};
+
+/// A scene that only preloads behind the loading screen.
+class PreloadScene : public AppScene {
+ public:
+  PreloadScene(int index, std::string_view loadingText) : AppScene(index), m_loadingText(loadingText) {}
+
+ private:
+  void OnEnter() override;
+  void OnSwitchSceneComplete(const Payload& param) override;
+  void OnLoadingComplete();
+
+  std::string m_loadingText;
+};
+
+class LobbyScene : public PreloadScene {
+ public:
+  LobbyScene() : PreloadScene(1, "加载大厅") {}
+};
+
+class GamePlayScene : public PreloadScene {
+ public:
+  GamePlayScene() : PreloadScene(2, "加载玩法") {}
+};
+
+}  // namespace ProjectApp

@@ -1,0 +1,76 @@
+#include "app/shell/windows/small_windows.h"
+
+#include "app/shell/common/common_const.h"
+#include "app/shell/common/common_load_mgr.h"
+#include "framework/core/app.h"
+#include "framework/net/channel/channel.h"
+#include "framework/util/serialize_util.h"
+
+namespace ProjectApp {
+
+using UpdateButtons = UI::CS603_gameWindows::com_buttomStatus;
+
+void UpdataUI::OnOpen(const Payload& page) {
+  UpdateButtons& buttons = *ui->com_buttomStatus;
+  buttons.cont_showStatus->SetSelectedIndex(page.IsEmpty() ? UpdateButtons::Showstatus_showNeed : page.As<int>());
+  buttons.btn_update->onClick.Set({Ctrl(), &UpdataUICtrl::OnGameUpdata});
+  buttons.btn_cancel->onClick.Set({this, &UpdataUI::CtrlCloseUI});
+}
+
+void UpdataUICtrl::AddListener() {
+  Listen(uiCtrlDispatcher, UICtrlMsg::UpdateUI_ShowNeed, {this, [this](const Payload& data) { Show(data.As<UpdateUIData>(), UpdateButtons::Showstatus_showNeed); }});
+  Listen(uiCtrlDispatcher, UICtrlMsg::UpdateUI_ShowMust, {this, [this](const Payload& update) { Show({update.As<Protocol::Update>()}, UpdateButtons::Showstatus_showMust); }});
+}
+
+void UpdataUICtrl::Show(UpdateUIData data, int page) {
+  CommonConst::SetUpdataStatus(true);
+  m_data = std::move(data);
+  ScreenCtrl::CloseUI();
+  OpenUI(page);
+}
+
+void UpdataUICtrl::OnGameUpdata() {
+  Channel::Current().updateApp(SerializeUtil::ToJson(m_data.update));
+  App::Quit();
+}
+
+void UpdataUICtrl::CloseUI(const Payload& args) {
+  if (!ui) return;
+  ScreenCtrl::CloseUI(args);
+  CommonConst::SetUpdataStatus(false);
+  std::exchange(m_data.cancelFunc, {})();
+}
+
+void WaterMaskUI::OnOpen(const Payload&) { ui->text_code->SetText((Channel::CurrType == ChannelType::LocalDebug ? "TestServer_" : "") + Global().LoginData().invite_code); }
+
+void LoginUI::OnOpen(const Payload&) {
+  ui->btn_facebookLogin->onClick.Set([] { Channel::Current().facebookLogin(); });
+  ui->btn_googleLogin->onClick.Set([] { Channel::Current().googleLogin(); });
+  ui->btn_close->onClick.Set({this, &LoginUI::CtrlCloseUI});
+}
+
+void CommonCongratulationUI::OnOpen(const Payload& data) {
+  const auto& reward = data.As<CommonCongratulateData>();
+  m_callback = reward.callback;
+  ui->gld_reward->SetUrl(CommonLoadMgr::Instance().LoadGameFguiUrl(reward.rewardUrl));
+  ui->text_content->SetText(Format(reward.rewardContent, reward.rewardNumber));
+  ui->btn_get->onClick.Set({this, [this] { std::exchange(m_callback, {})(); }});
+  ui->btn_get->SetTouchable(false);
+  ui->tra_open->SetHook("end", {this, [this] { ui->btn_get->SetTouchable(true); }});
+  ui->tra_open->Play();
+}
+
+void CommonCongratulationUICtrl::OpenUI(const Payload& data) {
+  if (!data.TryAs<CommonCongratulateData>()) return;
+  ui ? m_waiting.push_back(data) : ScreenCtrl::OpenUI(data);
+}
+
+void CommonCongratulationUICtrl::CloseUI(const Payload& args) {
+  ScreenCtrl::CloseUI(args);
+  if (m_waiting.empty()) return;
+  const Payload next = std::move(m_waiting.front());
+  m_waiting.pop_front();
+  OpenUI(next);
+}
+
+}  // namespace ProjectApp

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <deque>
+#include "app/shell/common/common_global.h"
+#include "app/shell/game_screen.h"
+#include "app/shell/session/login_ctrl.h"
+#include "app/ui_packages/CS603_gameWindows/CS603_gameWindows.h"
+#include "app/ui_packages/CS605_congratulation/CS605_congratulation.h"
+
+namespace ProjectApp {
+
+class UpdataUICtrl;
+
+/// Offers or demands a new version. Its payload is the page to show.
+class UpdataUI : public Screen<UI::CS603_gameWindows::com_gameUpdate, UpdataUICtrl> {
+  void SetUIInfo(UIInfo& info) override { DescribePopup(info, UILayerType::System); }
+  void OnOpen(const Payload& page) override;
+};
+
+class UpdataUICtrl : public ScreenCtrl<UpdataUI> {
+ public:
+  UpdataUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenUpdataUI, UICtrlMsg::C_CloseUpdateUI, CommonUIConfig::UpdataUI) {}
+
+  /// Hands the offer to the host and quits.
+  void OnGameUpdata();
+  /// Declines: the login that was held up goes on.
+  void CloseUI(const Payload& args = {}) override;
+
+ private:
+  void AddListener() override;
+  void Show(UpdateUIData data, int page);
+
+  UpdateUIData m_data;
+};
+
+/// Lays the player's invitation code over the whole game.
+class WaterMaskUI : public Screen<UI::CS603_gameWindows::com_waterMask> {
+  void SetUIInfo(UIInfo& info) override { info.layerType = UILayerType::System; }
+  void OnOpen(const Payload&) override;
+};
+
+class WaterMaskUICtrl : public ScreenCtrl<WaterMaskUI> {
+ public:
+  WaterMaskUICtrl() : ScreenCtrl(UICtrlMsg::WaterMaskUI_Open, UICtrlMsg::WaterMaskUI_Close, CommonUIConfig::WaterMaskUI) {}
+
+ private:
+  void AddListener() override { Listen(ctrlDispatcher, CtrlMsg::Game_Start, {this, &BaseUICtrl::OpenUI}); }
+};
+
+/// Offers the host's two sign-ins, and closes once the account is bound.
+class LoginUI : public Screen<UI::CS603_gameWindows::com_login> {
+  void SetUIInfo(UIInfo& info) override { DescribePopup(info); }
+  void OnOpen(const Payload&) override;
+};
+
+class LoginUICtrl : public ScreenCtrl<LoginUI> {
+ public:
+  LoginUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenLoginUI, UICtrlMsg::C_CloseLoginUI, CommonUIConfig::LoginUI) {}
+
+ private:
+  void AddListener() override { Listen(ctrlDispatcher, CtrlMsg::BindLoginTokenFinish, {this, &BaseUICtrl::CloseUI}); }
+};
+
+/// The shared reward popup: an icon, a line, and one button that runs the caller's action once.
+class CommonCongratulationUI : public Screen<UI::CS605_congratulation::com_congratulation> {
+  void SetUIInfo(UIInfo& info) override { DescribePopup(info); }
+  void OnOpen(const Payload& data) override;
+
+  Action m_callback;
+};
+
+/// A congratulation that comes while one is open waits its turn.
+class CommonCongratulationUICtrl : public ScreenCtrl<CommonCongratulationUI> {
+ public:
+  CommonCongratulationUICtrl() : ScreenCtrl(UICtrlMsg::CongratulationUI_Open, UICtrlMsg::CongratulationUI_Close, CommonUIConfig::CongratulationUI) {}
+
+  void OpenUI(const Payload& data) override;
+  void CloseUI(const Payload& args = {}) override;
+
+ private:
+  std::deque<Payload> m_waiting;
+};
+
+}  // namespace ProjectApp

@@ -1,0 +1,87 @@
+#include "tools/playtest/player.h"
+
+#include "app/game/main/logic_help.h"
+#include "app/game/map/map_ui.h"
+#include "app/shell/config/fishing_tables.h"
+#include "app/shell/preferences/preferences_mgr.h"
+#include "platform/device/display.h"
+#include "platform/core/clock.h"
+#include "platform/ui/stage.h"
+
+namespace Playtest {
+
+namespace {
+constexpr double kLongestCastSeconds = 180;
+constexpr double kLongestEnergyWait = 3600;
+constexpr char kTapArea[] = "MainUI/com_tap";
+}  // namespace
+
+void Player::Cast() {
+  Collect();
+  if (!m_session.WaitUntil([] { return Prefs().Energy() > 0; }, kLongestEnergyWait)) throw std::runtime_error("no energy came");
+  m_session.Tap(kTapArea);
+  if (!m_session.WaitUntil([&] { return !m_session.IsOpen("MainUI"); }, 2)) throw std::runtime_error("the cast did not begin");
+  Reel();
+  Collect();
+}
+
+void Player::Reel() {
+  constexpr double kSweepSeconds = 0.7;
+  const Vec2 left{120, 500}, right{600, 500};
+  const double start = Clock::UnscaledTime();
+  for (bool goesRight = true; !m_session.IsOpen("MainUI"); goesRight = !goesRight) {
+    if (Clock::UnscaledTime() - start > kLongestCastSeconds) throw std::runtime_error("the hook did not come back");
+    if (m_session.IsReachable("PullUI/btn_click")) {
+      m_session.Tap("PullUI/btn_click");
+      m_session.Wait(0.1);
+    } else {
+      m_session.Drag(goesRight ? left : right, goesRight ? right : left, kSweepSeconds);
+    }
+  }
+}
+
+void Player::Collect() {
+  constexpr double kLongestSeconds = 120;
+  const auto isDone = [&] {
+    if (m_session.IsOpen("RewardTransitionUI")) return false;
+    for (const char* button : {"UnlockFishUI/btn_collect", "FishResultUI/btn_collect", "GPCardCongratulationUI/btn_noThanks"}) {
+      if (!m_session.Find(button)) continue;
+      m_session.Wait(0.35);  // Until it has grown and whatever was there before has shrunk.
+      if (m_session.IsReachable(button)) m_session.Tap(button);
+      return false;
+    }
+    return m_session.IsReachable(kTapArea);
+  };
+  if (!m_session.WaitUntil(isDone, kLongestSeconds)) throw std::runtime_error("the main screen is not ready");
+}
+
+void Player::Shop() {
+  const auto& prices = PropertyConsumeVOModel::Instance();
+  for (bool hasBought = true; hasBought;) {
+    std::map<std::int64_t, std::string> offers;
+    offers[prices.GetVO(Prefs().Lv_Earning())->offlineRevenue] = "MainUI/btn_earnings";
+    offers[prices.GetVO(Prefs().Lv_strength())->number] = "MainUI/btn_strength";
+    offers[prices.GetVO(Prefs().Lv_Length())->length] = "MainUI/btn_length";
+    std::erase_if(offers, [&](const auto& offer) { return !m_session.Find(offer.second)->IsEnabled(); });
+    hasBought = !offers.empty();
+    if (hasBought) m_session.Tap(offers.begin()->second);
+  }
+  const int place = MapUICtrl::GetState(LogicHelp::GetDevelopLength());
+  if (place == Prefs().Layer()) return;
+  m_session.Tap("MainUI/btn_map");
+  m_session.Wait(1.5);
+  m_session.Tap("MapUI/com_group/" + std::to_string(place - 1));
+  m_session.Tap("MapUI/btn_back");
+}
+
+void Player::Monkey(int touches) {
+  const Vec2 area = Display::Size() / Gui::Stage::ContentScale();
+  const auto anywhere = [&] { return Vec2{Draw(area.x), Draw(area.y)}; };
+  for (int i = 0; i < touches; ++i) {
+    const Vec2 from = anywhere();
+    Draw(1) < 0.85f ? m_session.TapAt(from) : m_session.Drag(from, anywhere(), 0.05 + Draw(0.2f));
+    m_session.Wait(Draw(0.08f));
+  }
+}
+
+}  // namespace Playtest

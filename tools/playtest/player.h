@@ -1,0 +1,30 @@
+#pragma once
+
+#include <random>
+#include "tools/playtest/session.h"
+
+namespace Playtest {
+
+/// Plays the game by pointer alone. Its own chance is apart from the game's.
+class Player {
+ public:
+  Player(Session& session, std::uint64_t seed) : m_session(session), m_random(seed) {}
+
+  /// One whole cast, from waiting for energy until the main screen is ready again.
+  void Cast();
+  /// Sweeps the hook from side to side, and plays the mermaid, until the hook is back.
+  void Reel();
+  /// Collects once in each popup and declines cards, until only the main screen is left.
+  void Collect();
+  /// Buys the cheapest upgrade while the coins last, then moves to the deepest open place.
+  void Shop();
+  void Monkey(int touches);
+
+ private:
+  float Draw(float limit) { return limit * static_cast<float>(m_random() % 10000) / 10000; }
+
+  Session& m_session;
+  std::mt19937_64 m_random;
+};
+
+}  // namespace Playtest
