@@ -27,12 +27,15 @@ struct Options {
 int Play(Options options) {
   Log::SetTerminalLevel(options.isVerbose ? LogLevel::Info : LogLevel::Error);
   Random::SeedFromSystem();
-  DataFolder::Open(options.dataDir.empty() ? DataFolder::DefaultPath("brineluck") : std::filesystem::path(options.dataDir));
+  DataFolder::Open(options.dataDir.empty() ? DataFolder::DefaultPath("brineluck")
+                                           : std::filesystem::path(options.dataDir));
   Host host({.title = "Brineluck Fishing"});
 
   std::optional<Server::LocalServer> server;
   if (options.serverUrl.empty()) {
-    server.emplace(Server::Options{.dataDir = DataFolder::Path() / "server", .assetsDir = Assets::Folder(), .log = [](const std::string& line) { Log::Warning("[Server]" + line); }});
+    server.emplace(Server::Options{.dataDir = DataFolder::Path() / "server",
+                                   .assetsDir = Assets::Folder(),
+                                   .log = [](const std::string& line) { Log::Warning("[Server]" + line); }});
     server->RunInBackground();
     options.serverUrl = server->Url();
     options.caFile = server->CertificatePath();
@@ -49,8 +52,14 @@ int main(int argc, char** argv) {
   Options options;
   CLI::App cli("Brineluck Fishing: cast, steer the hook, reel in, upgrade, travel.", "brineluck");
   cli.set_version_flag("--version", "Brineluck Fishing " BRINELUCK_VERSION);
-  const auto isSocketUrl = [](const std::string& url) { return url.starts_with("ws://") || url.starts_with("wss://") ? "" : "the address must begin with ws:// or wss://"; };
-  CLI::Option* server = cli.add_option("--server", options.serverUrl, "Play on this server instead of the local one")->check(isSocketUrl);
+  const auto isSocketUrl = [](const std::string& url) {
+    return url.starts_with("ws://") || url.starts_with("wss://")
+               ? ""
+               : "the address must begin with ws:// or wss://";
+  };
+  CLI::Option* server =
+      cli.add_option("--server", options.serverUrl, "Play on this server instead of the local one")
+          ->check(isSocketUrl);
   cli.add_option("--ca-file", options.caFile, "Also trust the authority in this PEM file")->needs(server);
   cli.add_option("--data-dir", options.dataDir, "Keep the save, settings and logs in this folder");
   cli.add_flag("--verbose", options.isVerbose, "Show the whole log on the terminal");

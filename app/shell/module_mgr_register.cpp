@@ -1,10 +1,18 @@
 #include "app/shell/module_mgr_register.h"
 
+#include "app/game/bottle/bottle_reward_ui.h"
+#include "app/game/fish_chart/fish_display_ui.h"
+#include "app/game/gp_card/gp_card_congratulation_ui.h"
+#include "app/game/gp_card/gp_card_exchange_ui.h"
 #include "app/game/main/gold_profit_ui.h"
 #include "app/game/main/logic_help.h"
 #include "app/game/main/main_ui.h"
+#include "app/game/map/map_ui.h"
 #include "app/game/pull/pull_ui.h"
+#include "app/game/result/fish_result_ui.h"
+#include "app/game/result/unlock_fish_ui.h"
 #include "app/game/reward_animation/reward_transition_ui.h"
+#include "app/game/setting/setting_ui.h"
 #include "app/game/tips/tips_ui.h"
 #include "app/game/top_bar/basic_info_ui.h"
 #include "app/shell/channel/channel_ctrls.h"
@@ -23,11 +31,19 @@ namespace ProjectApp {
 
 void ModuleMgrRegister::AutoRegisterModel() {
   ModuleMgr& modules = ModuleMgr::Instance();
+  modules.Add<BottleRewardModel>();
+  modules.Add<FishDisplayModel>();
+  modules.Add<FishResultModel>();
   modules.Add<GoldProfitModel>();
   modules.Add<MainModel>();
+  modules.Add<MapModel>();
   modules.Add<PullModel>();
+  modules.Add<SettingModel>();
+  modules.Add<UnlockFishModel>();
   modules.Add<InfoModel>();
   modules.Add<LoginModel>();
+  modules.Add<GPCardCongratulationModel>();
+  modules.Add<GPCardExchangeModel>();
 }
 
 void ModuleMgrRegister::AutoRegisterCtrl() {
@@ -44,9 +60,15 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
 
 void ModuleMgrRegister::AutoRegisterUICtrl() {
   ModuleMgr& modules = ModuleMgr::Instance();
+  modules.Add<BottleRewardUICtrl>();
+  modules.Add<FishDisplayUICtrl>();
+  modules.Add<FishResultUICtrl>();
   modules.Add<GoldProfitUICtrl>();
   modules.Add<MainUICtrl>();
+  modules.Add<MapUICtrl>();
   modules.Add<PullUICtrl>();
+  modules.Add<SettingUICtrl>();
+  modules.Add<UnlockFishUICtrl>();
   modules.Add<BasicInfoUICtrl>();
   modules.Add<CommonCongratulationUICtrl>();
   modules.Add<GameLoadingUICtrl>();
@@ -54,6 +76,8 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
   modules.Add<ReconnectUICtrl>();
   modules.Add<UpdataUICtrl>();
   modules.Add<WaterMaskUICtrl>();
+  modules.Add<GPCardCongratulationUICtrl>();
+  modules.Add<GPCardExchangeUICtrl>();
   modules.Add<LoadingUICtrl>();
   modules.Add<RewardTransitionUICtrl>();
   modules.Add<TipsUICtrl>();

@@ -6,8 +6,9 @@
 
 namespace Keltrin {
 
-// The bases of an entity-component-system world. They hold no logic and impose no loop: the derived world decides
-// what runs when. The "delay" flavours carry a destroyed mark, so that they can live in a `DelayList`.
+// The bases of an entity-component-system world. They hold no logic and impose no loop: the derived world
+// decides what runs when. The "delay" flavours carry a destroyed mark, so that they can live in a
+// `DelayList`.
 
 struct DelayItem : Trackable, IDelayItem {};
 

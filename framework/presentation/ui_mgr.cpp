@@ -163,7 +163,9 @@ void UIMgr::OpenUIProcess(BaseUI& ui, const Payload& args) {
 void UIMgr::Grow(BaseUI& ui) {
   ui.baseUI->SetPivot(kCenterPivot);
   ui.baseUI->SetScale(kAnimEffectScale);
-  ui.m_scaleTween = Gui::TweenScale(ui.baseUI, kFullScale, kAnimSeconds).SetEase(Ease::OutBack).OnComplete({&ui, &BaseUI::OnOpenUIAnimEnd});
+  ui.m_scaleTween = Gui::TweenScale(ui.baseUI, kFullScale, kAnimSeconds)
+                        .SetEase(Ease::OutBack)
+                        .OnComplete({&ui, &BaseUI::OnOpenUIAnimEnd});
 }
 
 // Closing
@@ -200,7 +202,9 @@ void UIMgr::Shrink(BaseUI& ui) {
     Guarded([&] { screen->OnCloseUIAnimEnd(); });
     DestroyUI(*screen);
   };
-  ui.m_scaleTween = Gui::TweenScale(ui.baseUI, kAnimEffectScale, kAnimSeconds).SetEase(Ease::InBack).OnComplete({this, finish});
+  ui.m_scaleTween = Gui::TweenScale(ui.baseUI, kAnimEffectScale, kAnimSeconds)
+                        .SetEase(Ease::InBack)
+                        .OnComplete({this, finish});
 }
 
 void UIMgr::DestroyUI(BaseUI& ui) {

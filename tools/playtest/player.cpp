@@ -4,8 +4,8 @@
 #include "app/game/map/map_ui.h"
 #include "app/shell/config/fishing_tables.h"
 #include "app/shell/preferences/preferences_mgr.h"
-#include "platform/device/display.h"
 #include "platform/core/clock.h"
+#include "platform/device/display.h"
 #include "platform/ui/stage.h"
 
 namespace Playtest {
@@ -18,9 +18,11 @@ constexpr char kTapArea[] = "MainUI/com_tap";
 
 void Player::Cast() {
   Collect();
-  if (!m_session.WaitUntil([] { return Prefs().Energy() > 0; }, kLongestEnergyWait)) throw std::runtime_error("no energy came");
+  if (!m_session.WaitUntil([] { return Prefs().Energy() > 0; }, kLongestEnergyWait))
+    throw std::runtime_error("no energy came");
   m_session.Tap(kTapArea);
-  if (!m_session.WaitUntil([&] { return !m_session.IsOpen("MainUI"); }, 2)) throw std::runtime_error("the cast did not begin");
+  if (!m_session.WaitUntil([&] { return !m_session.IsOpen("MainUI"); }, 2))
+    throw std::runtime_error("the cast did not begin");
   Reel();
   Collect();
 }
@@ -30,7 +32,8 @@ void Player::Reel() {
   const Vec2 left{120, 500}, right{600, 500};
   const double start = Clock::UnscaledTime();
   for (bool goesRight = true; !m_session.IsOpen("MainUI"); goesRight = !goesRight) {
-    if (Clock::UnscaledTime() - start > kLongestCastSeconds) throw std::runtime_error("the hook did not come back");
+    if (Clock::UnscaledTime() - start > kLongestCastSeconds)
+      throw std::runtime_error("the hook did not come back");
     if (m_session.IsReachable("PullUI/btn_click")) {
       m_session.Tap("PullUI/btn_click");
       m_session.Wait(0.1);
@@ -44,7 +47,8 @@ void Player::Collect() {
   constexpr double kLongestSeconds = 120;
   const auto isDone = [&] {
     if (m_session.IsOpen("RewardTransitionUI")) return false;
-    for (const char* button : {"UnlockFishUI/btn_collect", "FishResultUI/btn_collect", "GPCardCongratulationUI/btn_noThanks"}) {
+    for (const char* button :
+         {"UnlockFishUI/btn_collect", "FishResultUI/btn_collect", "GPCardCongratulationUI/btn_noThanks"}) {
       if (!m_session.Find(button)) continue;
       m_session.Wait(0.35);  // Until it has grown and whatever was there before has shrunk.
       if (m_session.IsReachable(button)) m_session.Tap(button);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <random>
+
 #include "tools/playtest/session.h"
 
 namespace Playtest {

@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <sstream>
+
 #include "app/shell/buses.h"
 #include "app/shell/common_ui_config.h"
 #include "app/shell/config/static_tables.h"
@@ -27,7 +28,9 @@ T Next(std::istringstream& words) {
 }
 
 template <class T>
-T NextOr(std::istringstream& words, T fallback) { return (words >> std::ws).eof() ? fallback : Next<T>(words); }
+T NextOr(std::istringstream& words, T fallback) {
+  return (words >> std::ws).eof() ? fallback : Next<T>(words);
+}
 
 Vec2 NextPoint(std::istringstream& words) { return Vec2{Next<float>(words), Next<float>(words)}; }
 
@@ -51,15 +54,40 @@ T& Named(const std::map<std::string, T*>& table, const std::string& name) {
 
 void SetSwitch(const std::string& setting) {
   using C = CommonUIConfig;
-  static const std::map<std::string, bool*> switches = {{"ActivityUI", &C::ActivityUI}, {"BasicInfoUI", &C::BasicInfoUI}, {"BroadcastUI", &C::BroadcastUI}, {"CheckInUI", &C::CheckInUI}, {"CongratulationUI", &C::CongratulationUI}, {"InviteUI", &C::InviteUI}, {"LoadingUI", &C::LoadingUI}, {"RaffleUI", &C::RaffleUI}, {"GameLoadingUI", &C::GameLoadingUI}, {"LoginUI", &C::LoginUI}, {"ReconnectUI", &C::ReconnectUI}, {"UpdataUI", &C::UpdataUI}, {"WaterMaskUI", &C::WaterMaskUI}, {"FeedBackUI", &C::FeedBackUI}, {"RateUsUI", &C::RateUsUI}, {"RedeemUI", &C::RedeemUI}, {"RewardAniUI", &C::RewardAniUI}, {"TaskAchievementUI", &C::TaskAchievementUI}, {"TipsUI", &C::TipsUI}, {"WakeUpUI", &C::WakeUpUI}, {"PayPalTrialUI", &C::PayPalTrialUI}, {"GooglePlayCardUI", &C::GooglePlayCardUI}, };
+  static const std::map<std::string, bool*> switches = {
+      {"ActivityUI", &C::ActivityUI},
+      {"BasicInfoUI", &C::BasicInfoUI},
+      {"BroadcastUI", &C::BroadcastUI},
+      {"CheckInUI", &C::CheckInUI},
+      {"CongratulationUI", &C::CongratulationUI},
+      {"InviteUI", &C::InviteUI},
+      {"LoadingUI", &C::LoadingUI},
+      {"RaffleUI", &C::RaffleUI},
+      {"GameLoadingUI", &C::GameLoadingUI},
+      {"LoginUI", &C::LoginUI},
+      {"ReconnectUI", &C::ReconnectUI},
+      {"UpdataUI", &C::UpdataUI},
+      {"WaterMaskUI", &C::WaterMaskUI},
+      {"FeedBackUI", &C::FeedBackUI},
+      {"RateUsUI", &C::RateUsUI},
+      {"RedeemUI", &C::RedeemUI},
+      {"RewardAniUI", &C::RewardAniUI},
+      {"TaskAchievementUI", &C::TaskAchievementUI},
+      {"TipsUI", &C::TipsUI},
+      {"WakeUpUI", &C::WakeUpUI},
+      {"PayPalTrialUI", &C::PayPalTrialUI},
+      {"GooglePlayCardUI", &C::GooglePlayCardUI},
+  };
   Require(setting.ends_with("=on") || setting.ends_with("=off"), "a switch is NAME=on or NAME=off");
   Named(switches, setting.substr(0, setting.find('='))) = setting.ends_with("=on");
 }
 
 void Script::Run(const std::string& line) {
-  std::istringstream words(std::string(TextFormat::Trim(line.substr(0, line.starts_with('#') ? 0 : line.find(" #")))));
+  std::istringstream words(
+      std::string(TextFormat::Trim(line.substr(0, line.starts_with('#') ? 0 : line.find(" #")))));
   std::string command;
-  if (words >> command) Require(Act(command, words) || Check(command, words), "there is no command " + command);
+  if (words >> command)
+    Require(Act(command, words) || Check(command, words), "there is no command " + command);
 }
 
 bool Script::Act(const std::string& command, std::istringstream& words) {
@@ -93,18 +121,21 @@ bool Script::Act(const std::string& command, std::istringstream& words) {
     Prefs().SetFromJson(key, JsonValue::Parse(Rest(words)));
   } else if (command == "chance") {
     using S = CommonVOStatic;
-    float& chance = Named<float>({{"mermaid", &S::mermaid_chance}, {"gold-hook", &S::drifting_gold}}, Next(words));
+    float& chance =
+        Named<float>({{"mermaid", &S::mermaid_chance}, {"gold-hook", &S::drifting_gold}}, Next(words));
     chance = Next<float>(words);
     S::mermaid_cd = 0;
   } else if (command == "send") {
-    const auto& send = Named<void(MsgId, const Payload&)>({{"ui", SendUI}, {"ctrl", SendCtrl}, {"game", SendGame}}, Next(words));
+    const auto& send = Named<void(MsgId, const Payload&)>(
+        {{"ui", SendUI}, {"ctrl", SendCtrl}, {"game", SendGame}}, Next(words));
     send(Next<MsgId>(words), {});
   } else if (command == "restart") {
     App::Restart();
     m_session.Wait(0.1);
   } else if (command == "server") {
     const std::string what = Next(words);
-    Require(what == "start" || what == "stop" || what == "drop" || what == "silent", "the server can start, stop, drop or go silent");
+    Require(what == "start" || what == "stop" || what == "drop" || what == "silent",
+            "the server can start, stop, drop or go silent");
     if (what == "start") m_session.StartServer();
     if (what == "stop") m_session.StopServer();
     if (what == "drop") m_session.DropConnections();
@@ -122,13 +153,16 @@ bool Script::Act(const std::string& command, std::istringstream& words) {
 bool Script::Check(const std::string& command, std::istringstream& words) {
   if (command == "await" || command == "await-gone") {
     const std::string path = Next(words);
-    const auto isAsWanted = [&] { return (m_session.Find(path) && m_session.Find(path)->IsOnScreen()) == (command == "await"); };
+    const auto isAsWanted = [&] {
+      return (m_session.Find(path) && m_session.Find(path)->IsOnScreen()) == (command == "await");
+    };
     Require(m_session.WaitUntil(isAsWanted, NextOr(words, kDefaultPatience)), "it did not happen");
   } else if (command == "expect" || command == "expect-contains") {
     const Handle<Gui::Element> element = m_session.Find(Next(words));
     Require(element && element->IsOnScreen(), "it is not shown");
     const std::string shown = Gui::ShownText(element), wanted = Rest(words);
-    Require(command == "expect" ? shown == wanted : shown.find(wanted) != std::string::npos, "it shows \"" + shown + "\"");
+    Require(command == "expect" ? shown == wanted : shown.find(wanted) != std::string::npos,
+            "it shows \"" + shown + "\"");
   } else if (command == "expect-hidden") {
     const Handle<Gui::Element> element = m_session.Find(Next(words));
     Require(!element || !element->IsOnScreen(), "it is shown");
@@ -161,6 +195,8 @@ JsonValue Script::StateAt(const std::string& dottedPath) const {
   return value;
 }
 
-void Script::CheckErrors() const { Require(m_allowsErrors || Log::ErrorCount() == m_knownErrors, "errors were logged"); }
+void Script::CheckErrors() const {
+  Require(m_allowsErrors || Log::ErrorCount() == m_knownErrors, "errors were logged");
+}
 
 }  // namespace Playtest

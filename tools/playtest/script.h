@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+
 #include "tools/playtest/player.h"
 
 namespace Playtest {

@@ -1,6 +1,7 @@
 #include "tools/playtest/session.h"
 
 #include <thread>
+
 #include "app/shell/preferences/preferences_mgr.h"
 #include "app/shell/startup/project_application.h"
 #include "framework/net/ws_net_mgr.h"
@@ -33,7 +34,8 @@ Vec2 ToScreen(Vec2 designPoint) { return designPoint * Gui::Stage::ContentScale(
 Session::Session(SessionOptions options) : m_options(std::move(options)) {
   if (!m_options.dataDir.empty()) DataFolder::Open(m_options.dataDir);
   Random::Seed(m_options.seed);
-  m_host.emplace(HostOptions{"Brineluck Fishing", !m_options.hasWindow, m_options.width, m_options.height, false});
+  m_host.emplace(
+      HostOptions{"Brineluck Fishing", !m_options.hasWindow, m_options.width, m_options.height, false});
   if (m_options.serverUrl.empty()) {
     Clock::UseVirtualWallTime(File::Exists(ClockFile()) ? std::stod(File::Read(ClockFile())) : kVirtualEpoch);
     StartServer();
@@ -47,16 +49,21 @@ Session::Session(SessionOptions options) : m_options(std::move(options)) {
 Session::~Session() {
   FrameLoop::Shutdown();
   Network::Config().localPeer = nullptr;
-  if (m_options.serverUrl.empty()) Guarded([] { File::Write(ClockFile(), std::to_string(Clock::WallTime())); });
+  if (m_options.serverUrl.empty())
+    Guarded([] { File::Write(ClockFile(), std::to_string(Clock::WallTime())); });
 }
 
 void Session::StartServer() {
   isServerSilent = false;
   if (m_server) return;
-  m_server.emplace(Server::Options{.dataDir = DataFolder::Path() / "server", .assetsDir = Assets::Folder(), .port = m_port,
-      .plain = m_options.isPlain, .settingsPatch = m_options.serverSettings,
-      .clock = [] { return static_cast<std::int64_t>(Clock::WallTime()); }, .seed = m_options.seed,
-      .log = [](const std::string& line) { Log::Warning("[Server]" + line); }});
+  m_server.emplace(Server::Options{.dataDir = DataFolder::Path() / "server",
+                                   .assetsDir = Assets::Folder(),
+                                   .port = m_port,
+                                   .plain = m_options.isPlain,
+                                   .settingsPatch = m_options.serverSettings,
+                                   .clock = [] { return static_cast<std::int64_t>(Clock::WallTime()); },
+                                   .seed = m_options.seed,
+                                   .log = [](const std::string& line) { Log::Warning("[Server]" + line); }});
   m_port = m_server->Port();
 }
 
@@ -86,8 +93,10 @@ bool Session::IsOpen(const std::string& screen) const { return std::ranges::coun
 
 Handle<Gui::Element> Session::Find(const std::string& path) const {
   const std::size_t slash = path.find('/');
-  const Handle<BaseUI> screen = UIMgr::Existing() ? UIMgr::Instance().GetDynamicUI(path.substr(0, slash)) : nullptr;
-  return screen ? Gui::FindByPath(screen->baseUI, slash == std::string::npos ? "" : path.substr(slash + 1)) : nullptr;
+  const Handle<BaseUI> screen =
+      UIMgr::Existing() ? UIMgr::Instance().GetDynamicUI(path.substr(0, slash)) : nullptr;
+  return screen ? Gui::FindByPath(screen->baseUI, slash == std::string::npos ? "" : path.substr(slash + 1))
+                : nullptr;
 }
 
 bool Session::IsReachable(const std::string& path) const {
@@ -131,9 +140,14 @@ JsonValue Session::State() const {
   }
   const Handle<PreferencesMgr> save = PreferencesMgr::Existing();
   const Handle<WSNetMgr> link = WSNetMgr::Existing();
-  return JsonValue::Object({{"screens", screens}, {"texts", texts}, {"preferences", save && save->IsLoaded() ? save->ToJson() : JsonValue()},
-      {"credit", save ? save->credit : 0}, {"usd", save ? save->USD : 0.0}, {"link", ToString(link ? link->state : WSNetState::None)},
-      {"errors", Log::ErrorCount()}, {"objects", Trackable::LiveCount()}});
+  return JsonValue::Object({{"screens", screens},
+                            {"texts", texts},
+                            {"preferences", save && save->IsLoaded() ? save->ToJson() : JsonValue()},
+                            {"credit", save ? save->credit : 0},
+                            {"usd", save ? save->USD : 0.0},
+                            {"link", ToString(link ? link->state : WSNetState::None)},
+                            {"errors", Log::ErrorCount()},
+                            {"objects", Trackable::LiveCount()}});
 }
 
 }  // namespace Playtest

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "app/prelude.h"
 #include "framework/util/json_value.h"
 #include "platform/device/host.h"
@@ -20,13 +21,13 @@ struct SessionOptions {
   int height = 1280;
   std::string serverUrl;  ///< Empty for the embedded server, and with it the virtual clock.
   std::string caFile;
-  bool isPlain = false;  ///< The embedded server speaks "ws:".
+  bool isPlain = false;        ///< The embedded server speaks "ws:".
   std::string serverSettings;  ///< A JSON merge patch for the embedded server.
   bool hasWindow = false;
 };
 
-/// The whole game with its server, and a player's hand and eyes. A process holds one, which quits the game as it
-/// goes. Whatever cannot be done throws.
+/// The whole game with its server, and a player's hand and eyes. A process holds one, which quits the game as
+/// it goes. Whatever cannot be done throws.
 class Session {
  public:
   static constexpr double kFrame = 1.0 / 60;

@@ -16,7 +16,9 @@ void BottleRewardUI::OnOpen(const Payload&) {
   const Action close{this, &BottleRewardUI::CtrlCloseUI};
   const bool isHook = LogicHelp::GetResultByChance(CommonVOStatic::drifting_gold);
   ui->cont_reward->SetSelectedIndex(isHook ? 1 : 0);
-  ui->btn_closeWhite->onClick.Set({this, [this] { if (!m_buttons.IsBusy()) CtrlCloseUI(); }});
+  ui->btn_closeWhite->onClick.Set({this, [this] {
+                                     if (!m_buttons.IsBusy()) CtrlCloseUI();
+                                   }});
   if (isHook) {
     m_buttons.Bind(nullptr, ui->btn_videoCollect, {}, [close] {
       SendUI(UICtrlMsg::GetBottleReward);
@@ -25,7 +27,8 @@ void BottleRewardUI::OnOpen(const Payload&) {
       close();
     });
   } else {
-    const double profit = LogicHelp::GetMaxFishCost() * LogicHelp::GetDevelopFishNum() * CommonVOStatic::drifting_bottle;
+    const double profit =
+        LogicHelp::GetMaxFishCost() * LogicHelp::GetDevelopFishNum() * CommonVOStatic::drifting_bottle;
     ui->text_profitCoins->SetText(LogicHelp::GetTwoPointCurrencyStr(profit));
     m_buttons.Bind(ui->btn_collect, ui->btn_collectx3, {}, [close, profit](int factor) {
       LogicHelp::ShowCoinAnim(profit * factor, [close] {

@@ -9,7 +9,8 @@ namespace ProjectApp {
 
 class BottleRewardModel : public BaseModel {};
 
-/// What a drift bottle holds: coins, or the gold hook for a video. Closed without a reward, the bottle floats on.
+/// What a drift bottle holds: coins, or the gold hook for a video. Closed without a reward, the bottle floats
+/// on.
 class BottleRewardUI : public Screen<UI::G008_reward::com_reward> {
   void SetUIInfo(UIInfo& info) override;
   void OnOpen(const Payload&) override;
@@ -23,7 +24,9 @@ class BottleRewardUICtrl : public ScreenCtrl<BottleRewardUI> {
   BottleRewardUICtrl() : ScreenCtrl(UICtrlMsg::BottleRewardUI_Open, UICtrlMsg::BottleRewardUI_Close) {}
 
  private:
-  void AddListener() override { Listen(GamePlayDispatcher::Instance(), GamePlayMsg::GetAwardBox, {this, &BaseUICtrl::OpenUI}); }
+  void AddListener() override {
+    Listen(GamePlayDispatcher::Instance(), GamePlayMsg::GetAwardBox, {this, &BaseUICtrl::OpenUI});
+  }
 };
 
 }  // namespace ProjectApp

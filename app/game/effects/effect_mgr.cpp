@@ -12,7 +12,8 @@ namespace {
 
 float DurationOf(const SceneObject& effect) {
   float longest = 0;
-  for (const auto& particles : effect.GetComponentsInChildren<ParticleSystem>(true)) longest = std::max(longest, particles->settings.duration);
+  for (const auto& particles : effect.GetComponentsInChildren<ParticleSystem>(true))
+    longest = std::max(longest, particles->settings.duration);
   return longest;
 }
 
@@ -22,7 +23,9 @@ Handle<SceneObject> EffectMgr::Take(E_EffectType type, bool isInWorld) {
   constexpr int kWorldOrder = 100;
   std::vector<Handle<SceneObject>>& idle = m_idle[type];
   std::erase(idle, nullptr);
-  if (idle.empty()) idle.push_back(ResMgr::Instance().SyncLoadGameObject(type == E_EffectType::eff_Levelup ? "Effect/eff_Levelup" : "Effect/eff_BackGlow"));
+  if (idle.empty())
+    idle.push_back(ResMgr::Instance().SyncLoadGameObject(
+        type == E_EffectType::eff_Levelup ? "Effect/eff_Levelup" : "Effect/eff_BackGlow"));
   const Handle<SceneObject> effect = idle.back();
   idle.pop_back();
   const Handle<SortingGroup> group = effect->GetOrAddComponent<SortingGroup>();
@@ -48,7 +51,8 @@ void EffectMgr::ShowEffect(E_EffectType effctType, Vec3 postion) {
 
 void EffectMgr::ShowUIEffect(E_EffectType effctType, Handle<Gui::Graph> gGraph, bool isLooping) {
   gGraph->SetContent(Take(effctType, false));
-  if (!isLooping) Tweens::DelayedCall(this, DurationOf(*gGraph->Content()), [=, this] { StopUIEffect(effctType, gGraph); });
+  if (!isLooping)
+    Tweens::DelayedCall(this, DurationOf(*gGraph->Content()), [=, this] { StopUIEffect(effctType, gGraph); });
 }
 
 void EffectMgr::StopUIEffect(E_EffectType effctType, Handle<Gui::Graph> gGraph) {
@@ -77,12 +81,15 @@ void EffectMgr::ShowUIEffect(E_EffectType effctType, Handle<Gui::Component> pare
   Tweens::DelayedCall(this, DurationOf(*holder->Content()), [=, this] { RemoveHolder(effctType, holder); });
 }
 
-void EffectMgr::ShowTweenEffect(E_EffectType effctType, Handle<Gui::Component> parent, Vec2 positon, Vec2 target, float time, Action OnFinish) {
+void EffectMgr::ShowTweenEffect(E_EffectType effctType, Handle<Gui::Component> parent, Vec2 positon,
+                                Vec2 target, float time, Action OnFinish) {
   const Handle<Gui::Graph> holder = AddHolder(effctType, *parent, positon);
-  Tweens::Value(this, positon, target, time, {holder, &Gui::Element::SetPosition}).SetDelay(1).OnComplete([=, this] {
-    RemoveHolder(effctType, holder);
-    OnFinish();
-  });
+  Tweens::Value(this, positon, target, time, {holder, &Gui::Element::SetPosition})
+      .SetDelay(1)
+      .OnComplete([=, this] {
+        RemoveHolder(effctType, holder);
+        OnFinish();
+      });
 }
 
 }  // namespace ProjectApp

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "app/prelude.h"
 #include "framework/core/singleton.h"
 #include "platform/ui/component.h"
@@ -19,7 +20,8 @@ class EffectMgr : public Singleton<EffectMgr> {
   void ShowUIEffect(E_EffectType effctType, Handle<Gui::Graph> gGraph, bool isLooping);
   void ShowUIEffect(E_EffectType effctType, Handle<Gui::Component> parent, Vec2 positon);
   /// After a second the effect travels to `target` in `time` seconds.
-  void ShowTweenEffect(E_EffectType effctType, Handle<Gui::Component> parent, Vec2 positon, Vec2 target, float time, Action OnFinish);
+  void ShowTweenEffect(E_EffectType effctType, Handle<Gui::Component> parent, Vec2 positon, Vec2 target,
+                       float time, Action OnFinish);
   /// Takes the graph's effect back into its pool.
   void StopUIEffect(E_EffectType effctType, Handle<Gui::Graph> gGraph);
 

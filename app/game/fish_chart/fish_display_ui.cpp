@@ -23,7 +23,8 @@ void FishDisplayUI::SetFish() {
   }
   std::ranges::sort(m_dataList, {}, [](const FishItemData& item) { return std::pair(!item.isOwn, item.id); });
   ui->list_fishes->SetItemCount(static_cast<int>(m_dataList.size()));
-  ui->text_fishes->SetText(Format("{0}/{1}", std::ranges::count(m_dataList, true, &FishItemData::isOwn), m_dataList.size()));
+  ui->text_fishes->SetText(
+      Format("{0}/{1}", std::ranges::count(m_dataList, true, &FishItemData::isOwn), m_dataList.size()));
   ui->list_fishes->ScrollToTop();
 }
 
@@ -35,7 +36,9 @@ void FishDisplayUI::OnItemRenderer(int index, Gui::Component& row) {
   tank.con_type->SetSelectedIndex(isDiamond ? 1 : 0);
   tank.com_fishTank->lod_fish->SetSprite(LogicHelp::GetNTexture(LogicHelp::GetFishIconById(id)));
   tank.com_fishTank->lod_fish->SetColor(isOwn ? Color::White() : Color::Black());
-  tank.text_coin->SetText(!isOwn ? "???" : isDiamond ? ToText(fish.diamonds) : LogicHelp::GetTwoPointCurrencyStr(fish.gold));
+  tank.text_coin->SetText(!isOwn      ? "???"
+                          : isDiamond ? ToText(fish.diamonds)
+                                      : LogicHelp::GetTwoPointCurrencyStr(fish.gold));
 }
 
 }  // namespace ProjectApp

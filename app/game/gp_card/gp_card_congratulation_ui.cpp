@@ -13,11 +13,15 @@ namespace {
 GPCardExchangeModel& Wallet() { return *ModuleMgr::Instance().GetModel<GPCardExchangeModel>(); }
 }  // namespace
 
-std::array<Handle<Gui::Image>, 5> GPCardCongratulationUI::Cards() const { return {ui->img_gpCard1, ui->img_gpCard2, ui->img_gpCard3, ui->img_gpCard4, ui->img_gpCard5}; }
+std::array<Handle<Gui::Image>, 5> GPCardCongratulationUI::Cards() const {
+  return {ui->img_gpCard1, ui->img_gpCard2, ui->img_gpCard3, ui->img_gpCard4, ui->img_gpCard5};
+}
 
 void GPCardCongratulationUI::OnOpen(const Payload& info) {
   if (const auto* given = info.TryAs<GPCardCongratulationInfo>()) m_info = *given;
-  m_value = m_info.AddGPCardFromOtherModule ? m_info.AddGPCardValue : GPCardVOModel::Instance().GetVO(Wallet().GooglePlayCardID())->card;
+  m_value = m_info.AddGPCardFromOtherModule
+                ? m_info.AddGPCardValue
+                : GPCardVOModel::Instance().GetVO(Wallet().GooglePlayCardID())->card;
   ui->text_value->SetText("$ " + ToText(m_value, "F2"));
   ui->btn_googleClaim->onClick.Set({this, &GPCardCongratulationUI::OnClaimClick});
   ui->btn_noThanks->onClick.Set({this, &GPCardCongratulationUI::CtrlCloseUI});
@@ -29,7 +33,8 @@ void GPCardCongratulationUI::OnClaimClick() {
   ChannelMgr::Instance().ShowVideoAd([self = Handle(this), info = m_info, value = m_value](bool isRewarded) {
     if (self) self->m_isClaiming = isRewarded;
     if (!isRewarded) return;
-    info.AddGPCardFromOtherModule ? Wallet().AddGooglePlayCardFromOtherModule(value) : Wallet().AddGooglePlayCard(value);
+    info.AddGPCardFromOtherModule ? Wallet().AddGooglePlayCardFromOtherModule(value)
+                                  : Wallet().AddGooglePlayCard(value);
     if (self) self->DoGooglePlayCardFly();
     ChannelMgr::Instance().SendStatisticEvent("googleplayCard_ad_success");
     info.successAddGPCardCallBack();
@@ -51,14 +56,15 @@ void GPCardCongratulationUI::DoGooglePlayCardFly() {
     delay += kSecondsApart;
   }
   lastMove.OnComplete({this, [this] {
-    SendModel(ModelMsg::Database_UpdateGPCard);
-    CtrlCloseUI();
-  }});
+                         SendModel(ModelMsg::Database_UpdateGPCard);
+                         CtrlCloseUI();
+                       }});
 }
 
 void GPCardCongratulationUICtrl::OpenUI(const Payload& info) {
   if (ui) return LogUtil::Log("[GPCardCongratulationUICtrl] OpenUI()  ui != null return ");
-  if (!Wallet().CanAddGooglePlayCard()) return LogUtil::Log("[GPCardCongratulationUICtrl] OpenUI()  CanAddGooglePlayCard = false ");
+  if (!Wallet().CanAddGooglePlayCard())
+    return LogUtil::Log("[GPCardCongratulationUICtrl] OpenUI()  CanAddGooglePlayCard = false ");
   ChannelMgr::Instance().SendStatisticEvent("googleplayCard_ui_popup_level");
   ScreenCtrl::OpenUI(info);
 }

@@ -34,7 +34,9 @@ class GPCardCongratulationUI : public Screen<UI::CS611_googleplayCard::com_gpCar
 
 class GPCardCongratulationUICtrl : public ScreenCtrl<GPCardCongratulationUI> {
  public:
-  GPCardCongratulationUICtrl() : ScreenCtrl(UICtrlMsg::GPCardCongratulationUI_Open, UICtrlMsg::GPCardCongratulationUI_Close, CommonUIConfig::GooglePlayCardUI) {}
+  GPCardCongratulationUICtrl()
+      : ScreenCtrl(UICtrlMsg::GPCardCongratulationUI_Open, UICtrlMsg::GPCardCongratulationUI_Close,
+                   CommonUIConfig::GooglePlayCardUI) {}
 
   void OpenUI(const Payload& info) override;
 };

@@ -8,18 +8,27 @@
 
 namespace ProjectApp {
 
-void GPCardExchangeModel::AddListener() { Listen(CtrlDispatcher::Instance(), CtrlMsg::ServerNewDays, [] { Prefs().SetTodayGooglePlayCardRewardCount(0); }); }
+void GPCardExchangeModel::AddListener() {
+  Listen(CtrlDispatcher::Instance(), CtrlMsg::ServerNewDays,
+         [] { Prefs().SetTodayGooglePlayCardRewardCount(0); });
+}
 
 int GPCardExchangeModel::GooglePlayCardID() const { return std::max(Prefs().GooglePlayCardID(), 1); }
-bool GPCardExchangeModel::IsGooglePlayCardVisable() const { return Global().GiftSwitch() && CommonUIConfig::GooglePlayCardUI; }
+bool GPCardExchangeModel::IsGooglePlayCardVisable() const {
+  return Global().GiftSwitch() && CommonUIConfig::GooglePlayCardUI;
+}
 
 bool GPCardExchangeModel::CanAddGooglePlayCard() const {
   const auto isBelow = [](std::string_view what, int value, int limit) {
-    if (value >= limit) LogUtil::LogFormat("[GPCardCongratulationUICtrl] CanAddGooglePlayCard  {0}:{1}, reach max return false", what, value);
+    if (value >= limit)
+      LogUtil::LogFormat("[GPCardCongratulationUICtrl] CanAddGooglePlayCard  {0}:{1}, reach max return false",
+                         what, value);
     return value < limit;
   };
-  return IsGooglePlayCardVisable() && isBelow("GooglePlayCardID", GooglePlayCardID(), GPCardVOModel::Instance().GetCount()) &&
-         isBelow("TodayAddGPCardCount", Prefs().TodayGooglePlayCardRewardCount(), AppCommonVOStatic::gpCardRewardDailyMaxCount);
+  return IsGooglePlayCardVisable() &&
+         isBelow("GooglePlayCardID", GooglePlayCardID(), GPCardVOModel::Instance().GetCount()) &&
+         isBelow("TodayAddGPCardCount", Prefs().TodayGooglePlayCardRewardCount(),
+                 AppCommonVOStatic::gpCardRewardDailyMaxCount);
 }
 
 void GPCardExchangeModel::AddGooglePlayCard(float value) {

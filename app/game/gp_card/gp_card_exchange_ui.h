@@ -31,7 +31,9 @@ class GPCardExchangeUI : public Screen<UI::CS611_googleplayCard::com_gpCardExcha
 
 class GPCardExchangeUICtrl : public ScreenCtrl<GPCardExchangeUI> {
  public:
-  GPCardExchangeUICtrl() : ScreenCtrl(UICtrlMsg::GPCardExchangeUI_Open, UICtrlMsg::GPCardExchangeUI_Close, CommonUIConfig::GooglePlayCardUI) {}
+  GPCardExchangeUICtrl()
+      : ScreenCtrl(UICtrlMsg::GPCardExchangeUI_Open, UICtrlMsg::GPCardExchangeUI_Close,
+                   CommonUIConfig::GooglePlayCardUI) {}
 };
 
 }  // namespace ProjectApp

@@ -5,17 +5,21 @@
 
 namespace ProjectApp {
 
-void CollectButtons::Bind(Handle<Gui::Button> once, Handle<Gui::Button> withVideo, std::string videoEvent, Delegate<int> pay) {
+void CollectButtons::Bind(Handle<Gui::Button> once, Handle<Gui::Button> withVideo, std::string videoEvent,
+                          Delegate<int> pay) {
   constexpr int kVideoFactor = 3;
-  if (once) once->onClick.Set({this, [this, pay] { if (!std::exchange(m_isBusy, true)) pay(1); }});
+  if (once)
+    once->onClick.Set({this, [this, pay] {
+                         if (!std::exchange(m_isBusy, true)) pay(1);
+                       }});
   withVideo->onClick.Set({this, [this, pay, videoEvent] {
-    if (std::exchange(m_isBusy, true)) return;
-    if (!videoEvent.empty()) ChannelMgr::Instance().SendStatisticEvent(videoEvent);
-    LogicHelp::WatchVideo([self = Handle(this), pay](bool isRewarded) {
-      if (isRewarded) return pay(kVideoFactor);
-      if (self) self->m_isBusy = false;
-    });
-  }});
+                            if (std::exchange(m_isBusy, true)) return;
+                            if (!videoEvent.empty()) ChannelMgr::Instance().SendStatisticEvent(videoEvent);
+                            LogicHelp::WatchVideo([self = Handle(this), pay](bool isRewarded) {
+                              if (isRewarded) return pay(kVideoFactor);
+                              if (self) self->m_isBusy = false;
+                            });
+                          }});
 }
 
 }  // namespace ProjectApp

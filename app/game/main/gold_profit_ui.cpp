@@ -9,19 +9,24 @@ namespace ProjectApp {
 
 void GoldProfitUI::OnOpen(const Payload&) {
   ShowProfit();
-  Listen(PreferencesDispatcher<double>::Instance(), PreferencesMsg::profit, {this, &GoldProfitUI::ShowProfit});
+  Listen(PreferencesDispatcher<double>::Instance(), PreferencesMsg::profit,
+         {this, &GoldProfitUI::ShowProfit});
   ui->btn_close->onClick.Set({this, &GoldProfitUI::CtrlCloseUI});
-  m_buttons.Bind(ui->btn_collect, ui->btn_collectx3, "gold_ad_receive", [close = Action{this, &GoldProfitUI::CtrlCloseUI}](int factor) {
-    const double amount = Prefs().Profit() * factor;
-    Prefs().SetProfit(0);
-    LogicHelp::ShowCoinAnim(amount, [close, factor] {
-      close();
-      if (factor == 1) Global().ShowInterstitialAd(0);
-      ChannelMgr::Instance().SendStatisticEvent(factor == 1 ? "gold_receive" : "gold_ad_success");
-    });
-  });
+  m_buttons.Bind(
+      ui->btn_collect, ui->btn_collectx3, "gold_ad_receive",
+      [close = Action{this, &GoldProfitUI::CtrlCloseUI}](int factor) {
+        const double amount = Prefs().Profit() * factor;
+        Prefs().SetProfit(0);
+        LogicHelp::ShowCoinAnim(amount, [close, factor] {
+          close();
+          if (factor == 1) Global().ShowInterstitialAd(0);
+          ChannelMgr::Instance().SendStatisticEvent(factor == 1 ? "gold_receive" : "gold_ad_success");
+        });
+      });
 }
 
-void GoldProfitUI::ShowProfit() { ui->text_profitCoins->SetText(LogicHelp::GetTwoPointCurrencyStr(Prefs().Profit())); }
+void GoldProfitUI::ShowProfit() {
+  ui->text_profitCoins->SetText(LogicHelp::GetTwoPointCurrencyStr(Prefs().Profit()));
+}
 
 }  // namespace ProjectApp

@@ -19,23 +19,37 @@ int MainModel::MaxNum() const { return LogicHelp::GetDevelopFishNum(); }
 
 MainModel& LogicHelp::Model() { return *ModuleMgr::Instance().GetModel<MainModel>(); }
 
-std::string LogicHelp::GetTwoPointCurrencyStr(double amount) { return UnitConvertUtil::ConvertFloatUnitStr(amount, 2); }
+std::string LogicHelp::GetTwoPointCurrencyStr(double amount) {
+  return UnitConvertUtil::ConvertFloatUnitStr(amount, 2);
+}
 
 double LogicHelp::GetMaxFishCost() {
   const std::vector<int>& found = Prefs().UnlockFishList();
   return found.empty() ? 1 : FishVOModel::Instance().GetVO(std::ranges::max(found))->gold;
 }
 
-int LogicHelp::GetDevelopFishNum() { return PropertyVOModel::Instance().GetVO(Prefs().Lv_strength())->fishingNumber; }
-int LogicHelp::GetDevelopLength() { return PropertyVOModel::Instance().GetVO(Prefs().Lv_Length())->fishingLength; }
-double LogicHelp::GetProfitRatio() { return PropertyVOModel::Instance().GetVO(Prefs().Lv_Earning())->offlineRevenue + 1; }
+int LogicHelp::GetDevelopFishNum() {
+  return PropertyVOModel::Instance().GetVO(Prefs().Lv_strength())->fishingNumber;
+}
+int LogicHelp::GetDevelopLength() {
+  return PropertyVOModel::Instance().GetVO(Prefs().Lv_Length())->fishingLength;
+}
+double LogicHelp::GetProfitRatio() {
+  return PropertyVOModel::Instance().GetVO(Prefs().Lv_Earning())->offlineRevenue + 1;
+}
 bool LogicHelp::GetResultByChance(float chance) { return Random::Value() <= chance; }
 
-Tween LogicHelp::DelayCall(const Trackable* owner, float seconds, Action callback) { return Tweens::DelayedCall(owner, seconds, std::move(callback)); }
+Tween LogicHelp::DelayCall(const Trackable* owner, float seconds, Action callback) {
+  return Tweens::DelayedCall(owner, seconds, std::move(callback));
+}
 
-Tween LogicHelp::LoopDelayCall(const Trackable* owner, float seconds, Action callback, int times) { return DelayCall(owner, seconds, std::move(callback)).SetLoops(times); }
+Tween LogicHelp::LoopDelayCall(const Trackable* owner, float seconds, Action callback, int times) {
+  return DelayCall(owner, seconds, std::move(callback)).SetLoops(times);
+}
 
-std::shared_ptr<const Sprite> LogicHelp::GetNTexture(const std::string& path) { return ResMgr::Instance().SyncLoadSprite(path); }
+std::shared_ptr<const Sprite> LogicHelp::GetNTexture(const std::string& path) {
+  return ResMgr::Instance().SyncLoadSprite(path);
+}
 
 std::string LogicHelp::GetFishIconById(int id) {
   const FishVO& fish = *FishVOModel::Instance().GetVO(id);
@@ -44,9 +58,13 @@ std::string LogicHelp::GetFishIconById(int id) {
   return path;
 }
 
-Vec3 LogicHelp::GetHookPos() { return GamePlay::GamePlayWorld::Instance->fishhookEntity->fishhookMBehaviour->fishRoot->Position(); }
+Vec3 LogicHelp::GetHookPos() {
+  return GamePlay::GamePlayWorld::Instance->fishhookEntity->fishhookMBehaviour->fishRoot->Position();
+}
 
-void LogicHelp::WatchVideo(Delegate<bool> callback) { ChannelMgr::Instance().ShowVideoAd(std::move(callback)); }
+void LogicHelp::WatchVideo(Delegate<bool> callback) {
+  ChannelMgr::Instance().ShowVideoAd(std::move(callback));
+}
 
 void LogicHelp::ShowCoinAnim(double amount, Action after) {
   AudioMgr::Instance().PlayOnceEffect("shouhuiyuxian");
@@ -56,7 +74,9 @@ void LogicHelp::ShowCoinAnim(double amount, Action after) {
   });
 }
 
-bool LogicHelp::CanAddGpCard() { return ModuleMgr::Instance().GetModel<GPCardExchangeModel>()->CanAddGooglePlayCard(); }
+bool LogicHelp::CanAddGpCard() {
+  return ModuleMgr::Instance().GetModel<GPCardExchangeModel>()->CanAddGooglePlayCard();
+}
 
 void LogicHelp::ShowGpCongratulation(Action onfinish) {
   if (!LogicConst::isBoxFish || !CommonUIConfig::GooglePlayCardUI || !CanAddGpCard()) return onfinish();

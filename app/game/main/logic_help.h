@@ -38,7 +38,8 @@ struct LogicHelp {
 
   /// On unscaled time, and never after `owner` has gone.
   static Tween DelayCall(const Trackable* owner, float seconds, Action callback);
-  static Tween LoopDelayCall(const Trackable* owner, float seconds, Action callback, int times = Tween::kForever);
+  static Tween LoopDelayCall(const Trackable* owner, float seconds, Action callback,
+                             int times = Tween::kForever);
 
   static std::shared_ptr<const Sprite> GetNTexture(const std::string& path);
   /// Empty, with an error line, for a fish that has no icon.

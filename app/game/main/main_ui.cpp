@@ -1,8 +1,8 @@
 #include "app/game/main/main_ui.h"
 
+#include "app/features/redeem/redeem_type.h"
 #include "app/game/effects/effect_mgr.h"
 #include "app/game/gp_card/gp_card_exchange_ui.h"
-#include "app/features/redeem/redeem_type.h"
 #include "app/shell/channel/channel_mgr.h"
 #include "app/shell/common/common_global.h"
 #include "app/shell/config/fishing_tables.h"
@@ -28,7 +28,9 @@ struct Upgrade {
   std::string (*describe)(const PropertyVO&);
 
   int Level() const { return (Prefs().*level)(); }
-  double Cost() const { return static_cast<double>(*PropertyConsumeVOModel::Instance().GetVO(Level()).*price); }
+  double Cost() const {
+    return static_cast<double>(*PropertyConsumeVOModel::Instance().GetVO(Level()).*price);
+  }
   bool IsMax() const { return Level() >= PropertyVOModel::Instance().GetCount(); }
   bool CanBuy() const { return !IsMax() && Cost() <= Prefs().Coin(); }
 
@@ -50,9 +52,15 @@ struct Upgrade {
   }
 };
 
-constexpr Upgrade kLength{&PreferencesMgr::Lv_Length, &PreferencesMgr::SetLv_Length, &PropertyConsumeVO::length, [](const PropertyVO& row) { return Format("{0} M", row.fishingLength); }};
-constexpr Upgrade kStrength{&PreferencesMgr::Lv_strength, &PreferencesMgr::SetLv_strength, &PropertyConsumeVO::number, [](const PropertyVO& row) { return Format("{0} fish", row.fishingNumber); }};
-constexpr Upgrade kEarnings{&PreferencesMgr::Lv_Earning, &PreferencesMgr::SetLv_Earning, &PropertyConsumeVO::offlineRevenue, [](const PropertyVO& row) { return ToText(row.offlineRevenue, "p0"); }};
+constexpr Upgrade kLength{&PreferencesMgr::Lv_Length, &PreferencesMgr::SetLv_Length,
+                          &PropertyConsumeVO::length,
+                          [](const PropertyVO& row) { return Format("{0} M", row.fishingLength); }};
+constexpr Upgrade kStrength{&PreferencesMgr::Lv_strength, &PreferencesMgr::SetLv_strength,
+                            &PropertyConsumeVO::number,
+                            [](const PropertyVO& row) { return Format("{0} fish", row.fishingNumber); }};
+constexpr Upgrade kEarnings{&PreferencesMgr::Lv_Earning, &PreferencesMgr::SetLv_Earning,
+                            &PropertyConsumeVO::offlineRevenue,
+                            [](const PropertyVO& row) { return ToText(row.offlineRevenue, "p0"); }};
 
 int ServerNow() { return static_cast<int>(DateTimeMgr::Instance().GetServerCurrTimestamp()); }
 
@@ -66,7 +74,8 @@ void MainUI::AddListener() {
   Listen(bus, UICtrlMsg::MainUI_Hide, {this, &MainUI::Hide});
   Listen(bus, UICtrlMsg::MainUI_Show, {this, &MainUI::Display});
   Listen(CtrlDispatcher::Instance(), CtrlMsg::Info_Updated, {this, &MainUI::SetEntrances});
-  for (const char* level : {PreferencesMsg::lv_Earning, PreferencesMsg::lv_Length, PreferencesMsg::lv_strength}) {
+  for (const char* level :
+       {PreferencesMsg::lv_Earning, PreferencesMsg::lv_Length, PreferencesMsg::lv_strength}) {
     Listen(PreferencesDispatcher<int>::Instance(), level, {this, &MainUI::SetDevelopItems});
   }
   Listen(PreferencesDispatcher<double>::Instance(), PreferencesMsg::coin, {this, &MainUI::SetDevelopItems});
@@ -74,7 +83,9 @@ void MainUI::AddListener() {
 }
 
 void MainUI::OnOpen(const Payload&) {
-  const auto opens = [](const Handle<Gui::Button>& button, MsgId id, Payload args = {}) { button->onClick.Set([=] { SendUI(id, args); }); };
+  const auto opens = [](const Handle<Gui::Button>& button, MsgId id, Payload args = {}) {
+    button->onClick.Set([=] { SendUI(id, args); });
+  };
   opens(ui->btn_map, UICtrlMsg::MapUI_Open);
   opens(ui->btn_setting, UICtrlMsg::SettingUI_Open);
   opens(ui->btn_invite, UICtrlMsg::C_OpenInviteUI);
@@ -90,8 +101,11 @@ void MainUI::OnOpen(const Payload&) {
 
   constexpr float kSwingSeconds = 1;
   constexpr float kPulseSeconds = 0.5f;
-  m_tapTweener = Tweens::Value(this, -90.0f, 90, kSwingSeconds, {ui->icon_pointer, &Gui::Element::SetRotation}).SetLoops(Tween::kForever, LoopMode::Yoyo);
-  Tweens::Value(this, Vec2(1), Vec2(0.9f), kPulseSeconds, {ui->com_profit, &Gui::Element::SetScale}).SetLoops(Tween::kForever, LoopMode::Yoyo);
+  m_tapTweener =
+      Tweens::Value(this, -90.0f, 90, kSwingSeconds, {ui->icon_pointer, &Gui::Element::SetRotation})
+          .SetLoops(Tween::kForever, LoopMode::Yoyo);
+  Tweens::Value(this, Vec2(1), Vec2(0.9f), kPulseSeconds, {ui->com_profit, &Gui::Element::SetScale})
+      .SetLoops(Tween::kForever, LoopMode::Yoyo);
   ui->pb_energy->SetMax(CommonVOStatic::energy_Max);
   ui->com_tap->text_tap->SetText(kReadyText);
   ui->text_time->SetVisible(false);
@@ -115,7 +129,8 @@ void MainUI::OnTapClick() {
   LogicConst::isBoxFish = false;
   const float multiplier = getResultByPercent(ui->icon_pointer->Rotation() + 90);
   const auto deepest = static_cast<float>(MissionVOModel::Instance().GetVO(Prefs().Layer())->depthMax);
-  LogicHelp::Model().length = std::min(deepest, multiplier * static_cast<float>(LogicHelp::GetDevelopLength()));
+  LogicHelp::Model().length =
+      std::min(deepest, multiplier * static_cast<float>(LogicHelp::GetDevelopLength()));
   ui->com_tap->text_tap->SetText(ToText(multiplier, "p0"));
   m_tapTweener.Pause();
   Prefs().SetEnergy(Prefs().Energy() - 1);
@@ -155,7 +170,8 @@ void MainUI::OnUpdateEnergyTime(const Payload& seconds) {
 
 void MainUI::SetProfit() {
   // This runs in every physics step, and the amount changes once a period.
-  if (std::exchange(m_shownProfit, Prefs().Profit()) != Prefs().Profit()) ui->com_profit->text_profit->SetText(LogicHelp::GetTwoPointCurrencyStr(m_shownProfit));
+  if (std::exchange(m_shownProfit, Prefs().Profit()) != Prefs().Profit())
+    ui->com_profit->text_profit->SetText(LogicHelp::GetTwoPointCurrencyStr(m_shownProfit));
   ui->com_profit->PB_profit->SetValue(LogicHelp::Model().progress);
 }
 
@@ -166,11 +182,14 @@ void MainUI::OnProfitClick() {
 }
 
 void MainUI::SetEntrances() {
-  ui->btn_gpCard->SetVisible(ModuleMgr::Instance().GetModel<GPCardExchangeModel>()->IsGooglePlayCardVisable());
+  ui->btn_gpCard->SetVisible(
+      ModuleMgr::Instance().GetModel<GPCardExchangeModel>()->IsGooglePlayCardVisable());
   ui->btn_redeem->SetVisible(Global().GiftSwitch());
 }
 
-void MainUICtrl::AddListener() { Listen(ctrlDispatcher, CtrlMsg::Game_Start, {this, &MainUICtrl::OnGameStart}); }
+void MainUICtrl::AddListener() {
+  Listen(ctrlDispatcher, CtrlMsg::Game_Start, {this, &MainUICtrl::OnGameStart});
+}
 
 void MainUICtrl::OnGameStart() {
   OpenUI();
@@ -197,7 +216,8 @@ void MainUICtrl::CheckEnergy() {
     remaining = Settings::energy_Time - elapsed;
   } else if (Prefs().Energy() < Settings::energy_Max) {
     const int refills = elapsed / std::max(Settings::energy_Time, 1);
-    Prefs().SetEnergy(static_cast<int>(std::min<std::int64_t>(Prefs().Energy() + std::int64_t{Settings::energy_Value} * refills, Settings::energy_Max)));
+    Prefs().SetEnergy(static_cast<int>(std::min<std::int64_t>(
+        Prefs().Energy() + std::int64_t{Settings::energy_Value} * refills, Settings::energy_Max)));
     Prefs().SetEnergy_RecoveryStamp(stamp + Settings::energy_Time * refills);
   }
   SendUI(UICtrlMsg::UpdateEnergyTime, remaining);
@@ -206,7 +226,10 @@ void MainUICtrl::CheckEnergy() {
 void MainUICtrl::InitProfit() {
   if (Prefs().Profit_Stamp() == 0) Prefs().SetProfit_Stamp(ServerNow());
   PayProfitPeriods(0);
-  Tweens::Progress(this, 1, {}).SetClock(TweenClock::FixedStep).SetLoops(Tween::kForever).OnUpdate({this, &MainUICtrl::OnFixedUpdate});
+  Tweens::Progress(this, 1, {})
+      .SetClock(TweenClock::FixedStep)
+      .SetLoops(Tween::kForever)
+      .OnUpdate({this, &MainUICtrl::OnFixedUpdate});
 }
 
 void MainUICtrl::SyncProfitPrg() {

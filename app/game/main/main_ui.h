@@ -6,8 +6,9 @@
 
 namespace ProjectApp {
 
-/// The screen between casts: a tap stops the swinging pointer, whose angle lengthens the line, and hands the cast
-/// to the world. Around it stand the energy bar, the idle profit, the three upgrades and the way to everything else.
+/// The screen between casts: a tap stops the swinging pointer, whose angle lengthens the line, and hands the
+/// cast to the world. Around it stand the energy bar, the idle profit, the three upgrades and the way to
+/// everything else.
 class MainUI : public Screen<UI::G001_playing::com_playing> {
  public:
   /// For the pointer's angle from its left end, 0 to 180 degrees.

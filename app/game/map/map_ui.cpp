@@ -28,7 +28,8 @@ void MapItem::OnClick() {
 void MapUI::OnOpen(const Payload&) {
   Listen(UICtrlDispatcher::Instance(), UICtrlMsg::UpdateLayer, {this, &MapUI::OnUpdateLayer});
   ui->btn_back->onClick.Set({this, &MapUI::CtrlCloseUI});
-  for (int i = 0; i < ui->com_group->ChildCount(); ++i) m_items.push_back(Make<MapItem>(ui->com_group->GetChildAt(i)));
+  for (int i = 0; i < ui->com_group->ChildCount(); ++i)
+    m_items.push_back(Make<MapItem>(ui->com_group->GetChildAt(i)));
   OnUpdateLayer();
   ui->t1->Play();
   AudioMgr::Instance().PlayOnceEffect("dakaiditu");
@@ -43,10 +44,14 @@ void MapUI::OnClose() {
 }
 
 void MapUICtrl::AddListener() {
-  Listen(PreferencesDispatcher<int>::Instance(), PreferencesMsg::lv_Length, [](const ChangeValue<int>& level) {
-    const auto placeAt = [](int id) { return GetState(PropertyVOModel::Instance().GetVO(id)->fishingLength); };
-    if (level.oldValue != 0 && placeAt(level.newValue) == placeAt(level.oldValue) + 1) AudioMgr::Instance().PlayOnceEffect("jiesuoxinchangjing");
-  });
+  Listen(PreferencesDispatcher<int>::Instance(), PreferencesMsg::lv_Length,
+         [](const ChangeValue<int>& level) {
+           const auto placeAt = [](int id) {
+             return GetState(PropertyVOModel::Instance().GetVO(id)->fishingLength);
+           };
+           if (level.oldValue != 0 && placeAt(level.newValue) == placeAt(level.oldValue) + 1)
+             AudioMgr::Instance().PlayOnceEffect("jiesuoxinchangjing");
+         });
 }
 
 int MapUICtrl::GetState(int depth) {

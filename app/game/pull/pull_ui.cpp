@@ -15,20 +15,28 @@ constexpr Color kFlashColor = Color::FromHex(0xEC4A12);
 }  // namespace
 
 void PullUI::OnOpen(const Payload&) {
-  Listen(GamePlayDispatcher::Instance(), GamePlayMsg::FishingGet, {this, [this](const Payload& count) { SetFishState(count.As<int>()); }});
+  Listen(GamePlayDispatcher::Instance(), GamePlayMsg::FishingGet,
+         {this, [this](const Payload& count) { SetFishState(count.As<int>()); }});
   Listen(UICtrlDispatcher::Instance(), UICtrlMsg::StartPullGame, {this, &PullUI::OnStartPullGame});
   Listen(UICtrlDispatcher::Instance(), UICtrlMsg::Back2Main, {this, &PullUI::CtrlCloseUI});
-  Listen(GamePlayDispatcher::Instance(), GamePlayMsg::FishingClosedHook, {this, [this] { if (m_loopTween.IsActive()) SetFinish(false); }});
+  Listen(GamePlayDispatcher::Instance(), GamePlayMsg::FishingClosedHook, {this, [this] {
+                                                                            if (m_loopTween.IsActive())
+                                                                              SetFinish(false);
+                                                                          }});
   ui->gp_game->SetVisible(false);
   ui->btn_click->onClick.Set({this, [this] { SetCurValue(m_curValue + 1); }});
   SetFishState(0);
   const Handle<Gui::Image> face = ui->btn_click->ic_color;
-  LogicHelp::LoopDelayCall(face.Get(), kFlashSeconds, [face] { face->SetColor(face->GetColor() == kFlashColor ? Color::White() : kFlashColor); });
+  LogicHelp::LoopDelayCall(face.Get(), kFlashSeconds, [face] {
+    face->SetColor(face->GetColor() == kFlashColor ? Color::White() : kFlashColor);
+  });
 }
 
 void PullUI::OnClose() { m_loopTween.Kill(); }
 
-void PullUI::SetFishState(int count) { ui->text_cathFIsh->SetText(Format("{0}/{1}", count, LogicHelp::GetDevelopFishNum())); }
+void PullUI::SetFishState(int count) {
+  ui->text_cathFIsh->SetText(Format("{0}/{1}", count, LogicHelp::GetDevelopFishNum()));
+}
 
 void PullUI::OnStartPullGame() {
   ui->gp_game->SetVisible(true);
@@ -61,7 +69,9 @@ void PullUI::SetFinish(bool isWon) {
 
 void PullUICtrl::OnTapResult() {
   LogicConst::isMiniGame = LogicConst::catchFish = false;
-  if (++m_totalTimes < CommonVOStatic::mermaid_cd || Prefs().IsGoldHook() || !LogicHelp::GetResultByChance(CommonVOStatic::mermaid_chance)) return;
+  if (++m_totalTimes < CommonVOStatic::mermaid_cd || Prefs().IsGoldHook() ||
+      !LogicHelp::GetResultByChance(CommonVOStatic::mermaid_chance))
+    return;
   ChannelMgr::Instance().SendStatisticEvent("mermaid_trigger");
   LogicConst::isMiniGame = true;
   SendUI(UICtrlMsg::SendIsMiniGame);

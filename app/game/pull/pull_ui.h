@@ -9,8 +9,8 @@ namespace ProjectApp {
 
 class PullModel : public BaseModel {};
 
-/// What shows during a cast: the count of fish on the line, and the mermaid's tapping game, in which taps must
-/// fill a bar faster than it drains. A game that is not won when the screen closes is lost.
+/// What shows during a cast: the count of fish on the line, and the mermaid's tapping game, in which taps
+/// must fill a bar faster than it drains. A game that is not won when the screen closes is lost.
 class PullUI : public Screen<UI::G002_pull::com_pull> {
   void SetUIInfo(UIInfo& info) override { info.layerType = UILayerType::Top; }
   void OnOpen(const Payload&) override;
@@ -33,7 +33,9 @@ class PullUICtrl : public ScreenCtrl<PullUI> {
   PullUICtrl() : ScreenCtrl(UICtrlMsg::PullUI_Open, UICtrlMsg::PullUI_Close) {}
 
  private:
-  void AddListener() override { Listen(uiCtrlDispatcher, UICtrlMsg::TapResult, {this, &PullUICtrl::OnTapResult}); }
+  void AddListener() override {
+    Listen(uiCtrlDispatcher, UICtrlMsg::TapResult, {this, &PullUICtrl::OnTapResult});
+  }
   void OnTapResult();
 
   int m_totalTimes = 0;  ///< Casts since she last came.

@@ -16,13 +16,18 @@ using GamePlay::FishType;
 
 namespace {
 
-std::vector<int> IdsIn(const Payload& payload) { return payload.TryAs<std::vector<int>>() ? payload.As<std::vector<int>>() : std::vector<int>(); }
+std::vector<int> IdsIn(const Payload& payload) {
+  return payload.TryAs<std::vector<int>>() ? payload.As<std::vector<int>>() : std::vector<int>();
+}
 std::string GainText(double amount) { return "+ " + LogicHelp::GetTwoPointCurrencyStr(amount); }
 bool IsMermaidWon() { return LogicConst::isMiniGame && LogicConst::catchFish; }
 
 /// The card, if there is one, and then the new species.
 void FinishCast(const std::vector<int>& fishIds) {
-  LogicHelp::ShowGpCongratulation([fishIds] { fishIds.empty() ? SendUI(UICtrlMsg::ResultProcedureFinish) : SendUI(UICtrlMsg::UnlockFishUI_Open, fishIds); });
+  LogicHelp::ShowGpCongratulation([fishIds] {
+    fishIds.empty() ? SendUI(UICtrlMsg::ResultProcedureFinish)
+                    : SendUI(UICtrlMsg::UnlockFishUI_Open, fishIds);
+  });
 }
 
 }  // namespace
@@ -36,8 +41,11 @@ void FishResultUI::SetUIInfo(UIInfo& info) {
 
 std::vector<FishResultUI::GoldTextData> FishResultUI::PaymentsFor(const std::vector<int>& fishIds) {
   std::vector<GoldTextData> payments;
-  if (LogicConst::isBoxFish && !LogicHelp::CanAddGpCard()) payments.push_back({LogicHelp::GetMaxFishCost() * CommonVOStatic::box_ratio, true});
-  if (IsMermaidWon()) payments.push_back({LogicHelp::GetMaxFishCost() * LogicHelp::GetDevelopFishNum() * CommonVOStatic::mermaid_nub, true});
+  if (LogicConst::isBoxFish && !LogicHelp::CanAddGpCard())
+    payments.push_back({LogicHelp::GetMaxFishCost() * CommonVOStatic::box_ratio, true});
+  if (IsMermaidWon())
+    payments.push_back(
+        {LogicHelp::GetMaxFishCost() * LogicHelp::GetDevelopFishNum() * CommonVOStatic::mermaid_nub, true});
   for (const int id : fishIds) {
     const FishVO& fish = *FishVOModel::Instance().GetVO(id);
     if (fish.gold != 0) payments.push_back({static_cast<double>(fish.gold), fish.fishType == FishType::Coin});
@@ -49,7 +57,8 @@ void FishResultUI::OnOpen(const Payload& fishIds) {
   constexpr float kMaxWaitTime = 0.1f;
   constexpr float kTotalTime = 4;
   const std::vector<int> ids = IdsIn(fishIds);
-  const float wait = std::min(kMaxWaitTime, kTotalTime / static_cast<float>(std::max<std::size_t>(ids.size(), 1)));
+  const float wait =
+      std::min(kMaxWaitTime, kTotalTime / static_cast<float>(std::max<std::size_t>(ids.size(), 1)));
   double total = 0;
   float delay = 0;
   for (const GoldTextData& payment : PaymentsFor(ids)) {
@@ -62,14 +71,16 @@ void FishResultUI::OnOpen(const Payload& fishIds) {
   LogicHelp::DelayCall(this, delay - wait + kMaxWaitTime, [this] { ui->gp_ui->SetVisible(true); });
   ui->com_reward->text_getCons->SetText(GainText(total));
 
-  m_buttons.Bind(ui->btn_collect, ui->btn_collectx3, "fish_ad_receive", [close = Action{this, &FishResultUI::CtrlCloseUI}, total, ids](int factor) {
-    close();
-    LogicHelp::ShowCoinAnim(total * factor, [ids, factor] {
-      if (factor == 1) Global().ShowInterstitialAd(0);
-      FinishCast(ids);
-      ChannelMgr::Instance().SendStatisticEvent(factor == 1 ? "fish_gold_receive" : "fish_ad_success");
-    });
-  });
+  m_buttons.Bind(
+      ui->btn_collect, ui->btn_collectx3, "fish_ad_receive",
+      [close = Action{this, &FishResultUI::CtrlCloseUI}, total, ids](int factor) {
+        close();
+        LogicHelp::ShowCoinAnim(total * factor, [ids, factor] {
+          if (factor == 1) Global().ShowInterstitialAd(0);
+          FinishCast(ids);
+          ChannelMgr::Instance().SendStatisticEvent(factor == 1 ? "fish_gold_receive" : "fish_ad_success");
+        });
+      });
 }
 
 void FishResultUI::ShowGoldText(GoldTextData payment, float duration) {
@@ -80,15 +91,19 @@ void FishResultUI::ShowGoldText(GoldTextData payment, float duration) {
   label->text_getCons->SetText(GainText(payment.amount));
   label->text_getCons->SetColor(Color::Black());
   label->SetPosition(ui->com_reward->Position() + Vec2(20, 0));
-  Gui::TweenMove(label, label->Position() + Vec2(0, 150), duration).OnComplete({label, &Gui::Element::Dispose});
+  Gui::TweenMove(label, label->Position() + Vec2(0, 150), duration)
+      .OnComplete({label, &Gui::Element::Dispose});
   AudioMgr::Instance().PlayDynamicEffect("jiesuan");
   if (!payment.isSpecial) return;
   const float beat = duration / kFlashes;
-  LogicHelp::LoopDelayCall(label.Get(), beat, [label, beat] {
-    const bool wasWhite = label->text_getCons->GetColor() == Color::White();
-    label->text_getCons->SetColor(wasWhite ? Color{1, 0, 0, 1} : Color::White());
-    Gui::TweenRotate(label, wasWhite ? kTiltDegrees : -kTiltDegrees, beat);
-  }, kFlashes);
+  LogicHelp::LoopDelayCall(
+      label.Get(), beat,
+      [label, beat] {
+        const bool wasWhite = label->text_getCons->GetColor() == Color::White();
+        label->text_getCons->SetColor(wasWhite ? Color{1, 0, 0, 1} : Color::White());
+        Gui::TweenRotate(label, wasWhite ? kTiltDegrees : -kTiltDegrees, beat);
+      },
+      kFlashes);
 }
 
 void FishResultUICtrl::AddListener() {
@@ -97,7 +112,8 @@ void FishResultUICtrl::AddListener() {
 }
 
 void FishResultUICtrl::OpenUI(const Payload& fishIds) {
-  const bool paysCoins = std::ranges::any_of(IdsIn(fishIds), IsSpecies) || IsMermaidWon() || (LogicConst::isBoxFish && !LogicHelp::CanAddGpCard());
+  const bool paysCoins = std::ranges::any_of(IdsIn(fishIds), IsSpecies) || IsMermaidWon() ||
+                         (LogicConst::isBoxFish && !LogicHelp::CanAddGpCard());
   paysCoins ? ScreenCtrl::OpenUI(fishIds) : FinishCast({});
 }
 

@@ -12,8 +12,8 @@ class FishResultModel : public BaseModel {
   double resultGold = 0;  ///< What the current result pays.
 };
 
-/// Counts a catch out, one payment after another, and pays the sum. The card for a box fish and the popups for new
-/// species follow. Its payload is the list of the caught ids.
+/// Counts a catch out, one payment after another, and pays the sum. The card for a box fish and the popups
+/// for new species follow. Its payload is the list of the caught ids.
 class FishResultUI : public Screen<UI::G006_result::com_result> {
   struct GoldTextData {
     double amount;

@@ -23,7 +23,10 @@ void UnlockFishUI::OnOpen(const Payload& fishId) {
   const double award = FishVOModel::Instance().GetVO(m_fishId)->firstAward;
   ui->com_fish->lod_fish->SetSprite(LogicHelp::GetNTexture(LogicHelp::GetFishIconById(m_fishId)));
   ui->text_fishCoins->SetText(LogicHelp::GetTwoPointCurrencyStr(award));
-  m_buttons.Bind(ui->btn_collect, ui->btn_collectx3, {}, [close = Action{this, &UnlockFishUI::CtrlCloseUI}, award](int factor) { LogicHelp::ShowCoinAnim(award * factor, close); });
+  m_buttons.Bind(ui->btn_collect, ui->btn_collectx3, {},
+                 [close = Action{this, &UnlockFishUI::CtrlCloseUI}, award](int factor) {
+                   LogicHelp::ShowCoinAnim(award * factor, close);
+                 });
 }
 
 void UnlockFishUI::OnClose() {
@@ -34,7 +37,9 @@ void UnlockFishUI::OnClose() {
   SendUI(UICtrlMsg::UnlockFishUI_Open);
 }
 
-void UnlockFishUICtrl::AddListener() { Listen(uiCtrlDispatcher, UICtrlMsg::TapResult, [] { IdList().clear(); }); }
+void UnlockFishUICtrl::AddListener() {
+  Listen(uiCtrlDispatcher, UICtrlMsg::TapResult, [] { IdList().clear(); });
+}
 
 void UnlockFishUICtrl::OpenUI(const Payload& fishIds) {
   if (const auto* ids = fishIds.TryAs<std::vector<int>>()) IdList() = *ids;

@@ -12,8 +12,8 @@ class UnlockFishModel : public BaseModel {
   std::vector<int> idList;  ///< Of this cast, and still to be presented.
 };
 
-/// Presents a species caught for the first time and pays its award. Its payload is the id. However it closes, the
-/// species counts as found and the next is presented.
+/// Presents a species caught for the first time and pays its award. Its payload is the id. However it closes,
+/// the species counts as found and the next is presented.
 class UnlockFishUI : public Screen<UI::G009_fish::com_unlock> {
   void SetUIInfo(UIInfo& info) override;
   void OnOpen(const Payload& fishId) override;

@@ -12,9 +12,9 @@ struct RewardTrasitionInfo {
   ProjectApp::RewardType RewardType = RewardType::coin;
   double lastValue = 0;
   double newValue = 0;
-  Vec2 target{0, 0};                    ///< Where the icons fly to; zero for the top bar's counter.
-  Handle<Gui::TextField> gText;         ///< Null for the top bar's counter.
-  Handle<Gui::Element> highestObject;   ///< Lifted above the mask meanwhile.
+  Vec2 target{0, 0};                   ///< Where the icons fly to; zero for the top bar's counter.
+  Handle<Gui::TextField> gText;        ///< Null for the top bar's counter.
+  Handle<Gui::Element> highestObject;  ///< Lifted above the mask meanwhile.
   std::string audio;
   Action callback;  ///< Books the reward. It runs exactly once, whatever becomes of the animation.
 };

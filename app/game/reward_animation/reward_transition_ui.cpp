@@ -28,14 +28,17 @@ void RewardTransitionUI::OnOpen(const Payload& request) {
   const bool isCoin = m_info.RewardType == RewardType::coin;
   const bool isCash = m_info.RewardType == RewardType::cash;
   const RewardDefaultConst::Counter& counter = isCoin ? bar.coin : isCash ? bar.cash : bar.diamond;
-  const std::string icon = CommonLoadMgr::Instance().LoadGameFguiUrl(isCoin ? "icon_coin" : isCash ? "img_cash" : "img_rewardDiamond");
+  const std::string icon = CommonLoadMgr::Instance().LoadGameFguiUrl(isCoin   ? "icon_coin"
+                                                                     : isCash ? "img_cash"
+                                                                              : "img_rewardDiamond");
   if (!m_info.gText) m_info.gText = counter.text;
 
   Gui::Transition& flight = *ui->tra_rewardAni;
   for (int i = 1; i <= kIcons; ++i) {
     ui->GetChild(Format("gld_reward{0}", i)).As<Gui::Loader>()->SetUrl(icon);
     flight.SetValue(Format("endMove{0}", i), m_info.target == Vec2(0) ? counter.pos : m_info.target);
-    flight.SetHook(Format("endMove{0}", i), [sound = m_info.audio] { AudioMgr::Instance().PlayDynamicEffect(sound); });
+    flight.SetHook(Format("endMove{0}", i),
+                   [sound = m_info.audio] { AudioMgr::Instance().PlayDynamicEffect(sound); });
   }
   flight.SetHook("startMove", {this, &RewardTransitionUI::StartCount});
   flight.SetHook("EndAni", {this, [this] { Ctrl()->CloseUI(Handle(this)); }});
@@ -52,12 +55,17 @@ void RewardTransitionUI::OnOpen(const Payload& request) {
 
 void RewardTransitionUI::StartCount() {
   if (m_info.gText) Ctrl()->SettleCountsIn(m_info.gText);
-  m_count = Tweens::Value(this, m_info.lastValue, m_info.newValue, kCountSeconds, {this, &RewardTransitionUI::ShowValue}).SetClock(TweenClock::Unscaled).OnComplete({this, &RewardTransitionUI::Settle});
+  m_count = Tweens::Value(this, m_info.lastValue, m_info.newValue, kCountSeconds,
+                          {this, &RewardTransitionUI::ShowValue})
+                .SetClock(TweenClock::Unscaled)
+                .OnComplete({this, &RewardTransitionUI::Settle});
 }
 
 void RewardTransitionUI::ShowValue(double value) {
   if (!m_info.gText) return;
-  m_info.gText->SetText(m_info.RewardType == RewardType::coin ? UnitConvertUtil::ConvertFloatUnitStr(value, 2) : ToText(value, m_info.RewardType == RewardType::cash ? "f2" : "f0"));
+  m_info.gText->SetText(m_info.RewardType == RewardType::coin
+                            ? UnitConvertUtil::ConvertFloatUnitStr(value, 2)
+                            : ToText(value, m_info.RewardType == RewardType::cash ? "f2" : "f0"));
 }
 
 void RewardTransitionUI::Settle() {
@@ -74,7 +82,8 @@ void RewardTransitionUI::OnClose() {
 void RewardTransitionUICtrl::AddListener() {
   Listen(uiCtrlDispatcher, UICtrlMsg::C_OpenRewardTrasitionUI, {this, &BaseUICtrl::OpenUI});
   Listen(uiCtrlDispatcher, UICtrlMsg::C_CloseRewardTrasitionUI, {this, &BaseUICtrl::CloseUI});
-  Listen(ctrlDispatcher, CtrlMsg::SetRewardConst, {this, [this](const Payload& anchors) { counters = anchors.As<RewardDefaultConst>(); }});
+  Listen(ctrlDispatcher, CtrlMsg::SetRewardConst,
+         {this, [this](const Payload& anchors) { counters = anchors.As<RewardDefaultConst>(); }});
   // Before the modules go and the save is flushed.
   Listen(AppDispatcher::Instance(), AppMsg::App_Quit, {this, &RewardTransitionUICtrl::SettleAll});
 }

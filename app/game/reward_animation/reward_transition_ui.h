@@ -9,8 +9,8 @@ namespace ProjectApp {
 
 class RewardTransitionUICtrl;
 
-/// Seven icons fly to a counter, which counts up; then the request's callback books the reward. It runs exactly
-/// once, also when the count is replaced by a newer one or the screen closes early.
+/// Seven icons fly to a counter, which counts up; then the request's callback books the reward. It runs
+/// exactly once, also when the count is replaced by a newer one or the screen closes early.
 class RewardTransitionUI : public Screen<UI::C506_rewardAni::com_rewardAni, RewardTransitionUICtrl> {
  public:
   /// Ends the count and books the reward, unless that has been done.

@@ -39,7 +39,8 @@ void SettingUI::OnOpen(const Payload&) {
     Global().SetSoundStatus(toggle->IsSelected() ? 0 : 1);
     Global().SetMusicStatus(toggle->IsSelected() ? 0 : 1);
   });
-  ui->btn_vibration->onClick.Set([toggle = ui->btn_vibration] { Global().SetVibration(!toggle->IsSelected()); });
+  ui->btn_vibration->onClick.Set(
+      [toggle = ui->btn_vibration] { Global().SetVibration(!toggle->IsSelected()); });
   Fill();
 }
 

@@ -1,6 +1,5 @@
 #include "app/game/tips/tips_ui.h"
 
-
 namespace ProjectApp {
 
 void TipsUI::OnOpen(const Payload& text) {

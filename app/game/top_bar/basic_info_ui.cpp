@@ -12,7 +12,9 @@ namespace ProjectApp {
 void BasicInfoUI::AddListener() {
   Listen(CtrlDispatcher::Instance(), CtrlMsg::EnableBasicInfo, {this, &BasicInfoUI::RefreshBasicInfo});
   Listen(CtrlDispatcher::Instance(), CtrlMsg::Info_Updated, {this, &BasicInfoUI::RefreshBasicInfo});
-  const auto refreshUnlessFlying = [this] { if (!CommonConst::RewardAniStatus()) RefreshCounters(); };
+  const auto refreshUnlessFlying = [this] {
+    if (!CommonConst::RewardAniStatus()) RefreshCounters();
+  };
   Listen(PreferencesDispatcher<double>::Instance(), PreferencesMsg::coin, {this, refreshUnlessFlying});
   Listen(modelDispatcher, ModelMsg::Database_UpdateCredit, {this, refreshUnlessFlying});
   Listen(modelDispatcher, ModelMsg::Database_UpdateUSD, {this, refreshUnlessFlying});
@@ -41,7 +43,9 @@ void BasicInfoUI::RefreshBasicInfo() {
   const auto& bar = ui->com_Info;
   bar->cont_uiStatus->SetSelectedIndex(Global().GiftSwitchInt());
   if (!CommonConst::RewardAniStatus()) RefreshCounters();
-  SendCtrl(CtrlMsg::SetRewardConst, RewardDefaultConst{{bar->img_coins->LocalToRoot(), bar->text_coin}, {bar->img_diamonds->LocalToRoot(), bar->text_diamond}, {bar->text_symol->LocalToRoot(), bar->text_cash}});
+  SendCtrl(CtrlMsg::SetRewardConst, RewardDefaultConst{{bar->img_coins->LocalToRoot(), bar->text_coin},
+                                                       {bar->img_diamonds->LocalToRoot(), bar->text_diamond},
+                                                       {bar->text_symol->LocalToRoot(), bar->text_cash}});
 }
 
 void BasicInfoUI::RefreshCounters() {
@@ -55,8 +59,10 @@ void BasicInfoUI::RefreshCounters() {
 
 void BasicInfoUI::SetRedeemTitleStatus() {
   constexpr int kQuietSeconds = 12 * 3600;
-  const bool isDue = DateTimeMgr::Instance().GetServerCurrTimestamp() - kQuietSeconds >= Prefs().LastRedeemTitleTime();
-  if (Global().GiftSwitch() && isDue) ui->com_Info->cont_redeemTitle->SetSelectedIndex(Global().CanRedeemCash() ? 1 : 0);
+  const bool isDue =
+      DateTimeMgr::Instance().GetServerCurrTimestamp() - kQuietSeconds >= Prefs().LastRedeemTitleTime();
+  if (Global().GiftSwitch() && isDue)
+    ui->com_Info->cont_redeemTitle->SetSelectedIndex(Global().CanRedeemCash() ? 1 : 0);
 }
 
 void BasicInfoUI::OnRedeemTitleClick() {

@@ -5,8 +5,8 @@
 
 namespace ProjectApp {
 
-/// The top bar: coins, diamonds and cash, with the way to the cash-out screen. While a reward flies, the animation
-/// writes the counters; the bar catches up when the last one ends.
+/// The top bar: coins, diamonds and cash, with the way to the cash-out screen. While a reward flies, the
+/// animation writes the counters; the bar catches up when the last one ends.
 class BasicInfoUI : public Screen<UI::CS609_basicInfo::com_basicInfo> {
   void SetUIInfo(UIInfo& info) override { info.layerType = UILayerType::Top; }
   void AddListener() override;
@@ -20,10 +20,13 @@ class BasicInfoUI : public Screen<UI::CS609_basicInfo::com_basicInfo> {
 
 class BasicInfoUICtrl : public ScreenCtrl<BasicInfoUI> {
  public:
-  BasicInfoUICtrl() : ScreenCtrl(UICtrlMsg::BasicInfoUI_Open, UICtrlMsg::BasicInfoUI_Close, CommonUIConfig::BasicInfoUI) {}
+  BasicInfoUICtrl()
+      : ScreenCtrl(UICtrlMsg::BasicInfoUI_Open, UICtrlMsg::BasicInfoUI_Close, CommonUIConfig::BasicInfoUI) {}
 
  private:
-  void AddListener() override { Listen(ctrlDispatcher, CtrlMsg::Game_StartBefore, {this, &BaseUICtrl::OpenUI}); }
+  void AddListener() override {
+    Listen(ctrlDispatcher, CtrlMsg::Game_StartBefore, {this, &BaseUICtrl::OpenUI});
+  }
 };
 
 }  // namespace ProjectApp

@@ -17,7 +17,10 @@ constexpr int kWaterLayers = 3;
 }  // namespace
 
 void CitySystem::Init() {
-  Listen(UICtrlDispatcher::Instance(), UICtrlMsg::OnMapClose, {this, [this] { if (m_levelId != Prefs().Layer()) EnterCity(); }});
+  Listen(UICtrlDispatcher::Instance(), UICtrlMsg::OnMapClose, {this, [this] {
+                                                                 if (m_levelId != Prefs().Layer())
+                                                                   EnterCity();
+                                                               }});
 }
 
 void CitySystem::EnterCity() {
@@ -37,7 +40,8 @@ CitySystem::DepthType CitySystem::GetDepthType(float y) const {
   return y > m_water3DepthStartPosY ? DepthType::Middle : DepthType::Down;
 }
 
-Handle<SpriteRenderer> CitySystem::AddSprite(const std::string& path, Handle<SceneObject> parent, Vec2 at, int sortingOrder) {
+Handle<SpriteRenderer> CitySystem::AddSprite(const std::string& path, Handle<SceneObject> parent, Vec2 at,
+                                             int sortingOrder) {
   const Handle<SceneObject> object = SceneObject::Create(path.substr(path.rfind('/') + 1), parent);
   object->SetLocalPosition({at, 0});
   const Handle<SpriteRenderer> renderer = object->AddComponent<SpriteRenderer>();
@@ -47,11 +51,12 @@ Handle<SpriteRenderer> CitySystem::AddSprite(const std::string& path, Handle<Sce
 }
 
 void CitySystem::CreateWater(float stretchDepthScaleY) {
-  constexpr float kSkyHeight = 20;          // The picture's sky stretches, so that a tall screen is filled.
+  constexpr float kSkyHeight = 20;           // The picture's sky stretches, so that a tall screen is filled.
   constexpr float kWaterScaleX = 8.181818f;  // 88 pixels to 720.
   constexpr float kOverlap = 0.1f;           // Each layer reaches this much further into the one above.
 
-  const auto place = AddSprite(Format("Sprite/LevelCity/{0}", m_levelId), SceneObject::Create("cityRoot", m_root), {0, 0}, SortingOrderDef::SeaWater);
+  const auto place = AddSprite(Format("Sprite/LevelCity/{0}", m_levelId),
+                               SceneObject::Create("cityRoot", m_root), {0, 0}, SortingOrderDef::SeaWater);
   const Vec2 size = place->Size();
   place->drawMode = SpriteDrawMode::Sliced;
   place->SetSize({size.x, kSkyHeight});
@@ -60,14 +65,17 @@ void CitySystem::CreateWater(float stretchDepthScaleY) {
   std::array<float, kWaterLayers + 1> tops{kHalfCitySize - size.y};
   for (int layer = 1; layer <= kWaterLayers; ++layer) {
     const float y = tops[layer - 1] + kOverlap * static_cast<float>(layer);
-    const auto water = AddSprite(Format("Sprite/Water{0}/water", layer), SceneObject::Create(Format("water{0}Root", layer), m_root), {0, y}, SortingOrderDef::SeaWater + layer);
+    const auto water = AddSprite(Format("Sprite/Water{0}/water", layer),
+                                 SceneObject::Create(Format("water{0}Root", layer), m_root), {0, y},
+                                 SortingOrderDef::SeaWater + layer);
     water->Object().SetLocalScale({kWaterScaleX, stretchDepthScaleY, 1});
     tops[layer] = y - water->Size().y * stretchDepthScaleY;
   }
   m_water2DepthStartPosY = tops[1];
   m_water3DepthStartPosY = tops[2];
   m_waterButtomStartDepthPosY = tops[3];
-  AddSprite("Sprite/WaterButtom/1", SceneObject::Create("waterButtomRoot", m_root), {0, tops[3] + kOverlap * (kWaterLayers + 1)}, SortingOrderDef::SeaWater + kWaterLayers);
+  AddSprite("Sprite/WaterButtom/1", SceneObject::Create("waterButtomRoot", m_root),
+            {0, tops[3] + kOverlap * (kWaterLayers + 1)}, SortingOrderDef::SeaWater + kWaterLayers);
 }
 
 void CitySystem::CreateDepthText(int maxDepth) {
@@ -77,7 +85,8 @@ void CitySystem::CreateDepthText(int maxDepth) {
   for (int i = 0; i <= maxDepth / kMetresApart; ++i) {
     const Handle<SceneObject> label = world->loader->SyncLoadGameObject("Prefab/GamePlay/DepthText");
     label->SetParent(parent, false);
-    label->SetLocalPosition({world->screenHalfSize.x, -kHalfCitySize - static_cast<float>(i * kMetresApart), -1});
+    label->SetLocalPosition(
+        {world->screenHalfSize.x, -kHalfCitySize - static_cast<float>(i * kMetresApart), -1});
     label->Find("3DText")->GetComponent<WorldText>()->SetText(Format("{0}m", i * kMetresApart));
   }
 }
@@ -85,12 +94,16 @@ void CitySystem::CreateDepthText(int maxDepth) {
 Handle<SceneObject> CitySystem::CreateShoal(const std::string& name, float startX) {
   constexpr float kCrossingSeconds = 5;
   const Handle<SceneObject> shoal = SceneObject::Create(name, m_root);
-  const auto faceAwayFrom = [shoal](float x) -> Action { return [shoal, x] { shoal->SetLocalScale({x < 0 ? 1 : -1, 1, 1}); }; };
+  const auto faceAwayFrom = [shoal](float x) -> Action {
+    return [shoal, x] { shoal->SetLocalScale({x < 0 ? 1 : -1, 1, 1}); };
+  };
   shoal->SetLocalPosition({startX, 0, 0});
   faceAwayFrom(startX)();
   Tweens::Sequence(shoal.Get())
-      .Append(Tweens::LocalMoveX(shoal, -startX, kCrossingSeconds)).AppendCallback(faceAwayFrom(-startX))
-      .Append(Tweens::LocalMoveX(shoal, startX, kCrossingSeconds)).AppendCallback(faceAwayFrom(startX))
+      .Append(Tweens::LocalMoveX(shoal, -startX, kCrossingSeconds))
+      .AppendCallback(faceAwayFrom(-startX))
+      .Append(Tweens::LocalMoveX(shoal, startX, kCrossingSeconds))
+      .AppendCallback(faceAwayFrom(startX))
       .SetLoops(Tween::kForever);
   return shoal;
 }
@@ -98,18 +111,23 @@ Handle<SceneObject> CitySystem::CreateShoal(const std::string& name, float start
 void CitySystem::CreateRockAndBgFish(int maxDepth) {
   constexpr int kBandMetres = 12;
   constexpr float kShoalMargin = 4.5f;
-  constexpr std::array<std::string_view, 3> kRocks = {"rock_z1", "rock_z2", "rock_y1"};  // Drawn for left, left, right.
+  constexpr std::array<std::string_view, 3> kRocks = {"rock_z1", "rock_z2",
+                                                      "rock_y1"};  // Drawn for left, left, right.
   using MathUtil::RandomBool, MathUtil::RandomRange;
 
   const float edge = world->screenHalfSize.x;
   const Handle<SceneObject> rocks = SceneObject::Create("rockRoot", m_root);
   const Handle<SceneObject> firstShoal = CreateShoal("bgFish1RootGo", -edge - kShoalMargin);
   const Handle<SceneObject> secondShoal = CreateShoal("bgFish2RootGo", edge + kShoalMargin);
-  const auto pathAt = [this](float y, std::string_view name) { return Format("Sprite/Water{0}/{1}", static_cast<int>(GetDepthType(y)), name); };
+  const auto pathAt = [this](float y, std::string_view name) {
+    return Format("Sprite/Water{0}/{1}", static_cast<int>(GetDepthType(y)), name);
+  };
 
   for (int band = 0; band < maxDepth / kBandMetres; ++band) {
     const float top = -(kCitySize + static_cast<float>(band * kBandMetres));
-    const auto drawHeight = [&] { return RandomRange(top, std::max(m_waterButtomStartDepthPosY, top - kBandMetres)); };
+    const auto drawHeight = [&] {
+      return RandomRange(top, std::max(m_waterButtomStartDepthPosY, top - kBandMetres));
+    };
     if (band % 2 == 0) {
       const bool isLeft = RandomBool();
       const std::string_view kind = kRocks[RandomRange(0, static_cast<int>(kRocks.size()))];

@@ -4,8 +4,8 @@
 
 namespace GamePlay {
 
-/// Builds the place behind the fish: its picture, three layers of water stretched to its depth, the floor, depth
-/// labels, rocks and passing shoals. It builds anew when the map closes on another place.
+/// Builds the place behind the fish: its picture, three layers of water stretched to its depth, the floor,
+/// depth labels, rocks and passing shoals. It builds anew when the map closes on another place.
 class CitySystem : public WorldSystem {
  public:
   enum class DepthType { Top = 1, Middle = 2, Down = 3 };
@@ -21,7 +21,8 @@ class CitySystem : public WorldSystem {
   void CreateDepthText(int maxDepth);
   void CreateRockAndBgFish(int maxDepth);
   Handle<SceneObject> CreateShoal(const std::string& name, float startX);
-  Handle<SpriteRenderer> AddSprite(const std::string& path, Handle<SceneObject> parent, Vec2 at, int sortingOrder);
+  Handle<SpriteRenderer> AddSprite(const std::string& path, Handle<SceneObject> parent, Vec2 at,
+                                   int sortingOrder);
 
   Handle<SceneObject> m_root;
   int m_levelId = 0;

@@ -14,13 +14,16 @@ void MonoComponent::New(Handle<Entity> owner) {
 void ColliderMonoComponent::OnInit() { Object().GetOrAddComponent<BoxCollider2D>(); }
 
 void InputMonoComponent::OnInit() {
-  ClickListener::GetForm2D(*this, true)->onClick = {this, [this] {
-    if (GamePlayWorld::Instance) GamePlayWorld::Instance->inputSystem->ClickEntity(*this);
-  }};
+  ClickListener::GetForm2D(*this, true)->onClick = {
+      this, [this] {
+        if (GamePlayWorld::Instance) GamePlayWorld::Instance->inputSystem->ClickEntity(*this);
+      }};
 }
 
 FishEntity::FishEntity(VORef<FishVO> fishConfig, FishPropertyComponent fishProperty)
-    : Entity(EntityType::Fish, {GetFishAssetPath(*fishConfig), TagType::Passive}, SortingOrderDef::Fish), fishConfig(fishConfig), fishProperty(fishProperty) {
+    : Entity(EntityType::Fish, {GetFishAssetPath(*fishConfig), TagType::Passive}, SortingOrderDef::Fish),
+      fishConfig(fishConfig),
+      fishProperty(fishProperty) {
   moveAction->baseEntity = this;
 }
 

@@ -29,7 +29,18 @@ struct TagType {
 };
 
 struct SortingOrderDef {
-  enum { Button = -100, SeaWater = -50, RockBackBGFish = -40, Rock = -30, RockFrontBGFish = -20, Fisherman = -10, Fish = 0, WaterRipple = 10, DriftBottle = 20, Top = 100 };
+  enum {
+    Button = -100,
+    SeaWater = -50,
+    RockBackBGFish = -40,
+    Rock = -30,
+    RockFrontBGFish = -20,
+    Fisherman = -10,
+    Fish = 0,
+    WaterRipple = 10,
+    DriftBottle = 20,
+    Top = 100
+  };
 };
 
 enum class ColliderType { Box = 1, Circle = 2 };
@@ -105,7 +116,10 @@ struct MoveActionComponent : BaseComponentDelay {
 };
 
 struct Entity : BaseEntityDelay {
-  Entity(int type, AssetComponent asset, int sortingOrder) : asset(std::move(asset)), sortingOrder(sortingOrder) { entityType = type; }
+  Entity(int type, AssetComponent asset, int sortingOrder)
+      : asset(std::move(asset)), sortingOrder(sortingOrder) {
+    entityType = type;
+  }
 
   AssetComponent asset;
   int sortingOrder;
@@ -115,14 +129,17 @@ struct Entity : BaseEntityDelay {
 };
 
 struct FishermanEntity : Entity {
-  FishermanEntity() : Entity(EntityType::Fisherman, {"Skeleton/fisherman", TagType::Ignore}, SortingOrderDef::Fisherman) {}
+  FishermanEntity()
+      : Entity(EntityType::Fisherman, {"Skeleton/fisherman", TagType::Ignore}, SortingOrderDef::Fisherman) {}
 
   PropertyComponent property;
   FishCountComponent fishCount;
 };
 
 struct FishhookEntity : Entity {
-  FishhookEntity() : Entity(EntityType::Fishhook, {"Prefab/GamePlay/fishhook", TagType::Initiative}, SortingOrderDef::Fish) {}
+  FishhookEntity()
+      : Entity(EntityType::Fishhook, {"Prefab/GamePlay/fishhook", TagType::Initiative},
+               SortingOrderDef::Fish) {}
 
   Handle<FishhookMBehaviour> fishhookMBehaviour;
 };
@@ -138,12 +155,17 @@ struct FishEntity : Entity {
 };
 
 struct DriftBottleEntity : Entity {
-  DriftBottleEntity() : Entity(EntityType::DriftBottle, {"Prefab/GamePlay/Bottle", TagType::Ignore}, SortingOrderDef::DriftBottle) {}
+  DriftBottleEntity()
+      : Entity(EntityType::DriftBottle, {"Prefab/GamePlay/Bottle", TagType::Ignore},
+               SortingOrderDef::DriftBottle) {}
 };
 
 /// The mermaid.
 struct MiniGameFishEntity : Entity {
-  MiniGameFishEntity() : Entity(EntityType::MiniGameFish, {"Skeleton/mermaid", TagType::Ignore}, SortingOrderDef::Top) { position.scale = {0.8f, 0.8f, 1}; }
+  MiniGameFishEntity()
+      : Entity(EntityType::MiniGameFish, {"Skeleton/mermaid", TagType::Ignore}, SortingOrderDef::Top) {
+    position.scale = {0.8f, 0.8f, 1};
+  }
 };
 
 /// The picture of a species; empty for an unknown type of fish.

@@ -58,7 +58,9 @@ void GameObjectSystem::Remove(GameObjectComponent& go) {
   go = {};
 }
 
-void GameObjectSystem::SetSortingOrderToTop(const GameObjectComponent& go) { go.gameObject->AddComponent<SortingGroup>()->sortingOrder = 1; }
+void GameObjectSystem::SetSortingOrderToTop(const GameObjectComponent& go) {
+  go.gameObject->AddComponent<SortingGroup>()->sortingOrder = 1;
+}
 
 void EntitySystem::EnterScene() {
   AddFishermanEntity();
@@ -91,7 +93,8 @@ void EntitySystem::SetBoat() {
   boat->Object().Parent()->AddComponent<FloatingEffectMBehaviour>()->radius = 0.03f;
 }
 
-Handle<TrackSkeleton> EntitySystem::AddScenery(const std::string& path, Vec2 at, int sortingOrder, std::string_view animation) {
+Handle<TrackSkeleton> EntitySystem::AddScenery(const std::string& path, Vec2 at, int sortingOrder,
+                                               std::string_view animation) {
   const Handle<SceneObject> object = world->loader->SyncLoadGameObject(path);
   object->SetParent(world->fishermanEntity->go.rootGo, false);
   object->SetLocalPosition({at, 0});
@@ -117,7 +120,8 @@ void EntitySystem::AddDriftBottleEntity() {
   Attach<InputMonoComponent>(bottle);
 }
 
-Handle<FishEntity> EntitySystem::AddFishEntity(FishPropertyComponent place, VORef<FishVO> fishVO, Handle<SceneObject> gameObject) {
+Handle<FishEntity> EntitySystem::AddFishEntity(FishPropertyComponent place, VORef<FishVO> fishVO,
+                                               Handle<SceneObject> gameObject) {
   const Owned<FishEntity> fish = Make<FishEntity>(fishVO, place);
   fish->go.gameObject = gameObject;
   world->gameObjectSystem->AddSpriteGameObject(*fish);

@@ -32,7 +32,8 @@ class EntitySystem : public WorldSystem {
   void AddFishermanEntity();
   void AddFishhookEntity();
   void AddDriftBottleEntity();
-  Handle<FishEntity> AddFishEntity(FishPropertyComponent place, VORef<FishVO> fishVO, Handle<SceneObject> gameObject);
+  Handle<FishEntity> AddFishEntity(FishPropertyComponent place, VORef<FishVO> fishVO,
+                                   Handle<SceneObject> gameObject);
   Handle<MiniGameFishEntity> AddMiniGameFishEntity();
 
   void RemoveFishermanEntity() { RemoveEntity(std::exchange(world->fishermanEntity, nullptr)); }
@@ -45,7 +46,8 @@ class EntitySystem : public WorldSystem {
   static void RemoveEntity(Handle<Entity> entity);
   void SetBoat();
   /// A looping skeleton below the fisherman's root.
-  Handle<TrackSkeleton> AddScenery(const std::string& path, Vec2 at, int sortingOrder, std::string_view animation);
+  Handle<TrackSkeleton> AddScenery(const std::string& path, Vec2 at, int sortingOrder,
+                                   std::string_view animation);
 };
 
 }  // namespace GamePlay

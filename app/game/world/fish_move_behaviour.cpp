@@ -22,7 +22,9 @@ void FishMoveMBehaviour::Init(const FishEntity& fish) {
   if (fish.fishConfig->fishType == FishType::Box) SetEnabled(false);
 }
 
-float FishMoveMBehaviour::LegStartX() const { return m_direction * ((m_isFar ? 0 : m_width) - m_screenHalfX); }
+float FishMoveMBehaviour::LegStartX() const {
+  return m_direction * ((m_isFar ? 0 : m_width) - m_screenHalfX);
+}
 float FishMoveMBehaviour::LegEndX() const { return m_direction * (m_screenHalfX + (m_isFar ? m_width : 0)); }
 
 void FishMoveMBehaviour::InitPos(float screenWidth) {

@@ -5,8 +5,8 @@
 
 namespace GamePlay {
 
-/// Swims a fish from one side of the screen to the other and back. A near fish rests while it is out of view, and
-/// comes back where it would have been had it swum on.
+/// Swims a fish from one side of the screen to the other and back. A near fish rests while it is out of view,
+/// and comes back where it would have been had it swum on.
 class FishMoveMBehaviour : public Component {
  public:
   void Init(const FishEntity& fish);

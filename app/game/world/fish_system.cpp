@@ -13,7 +13,9 @@ namespace {
 
 std::vector<const BaseDepthVO*> BandsOf(bool isCoinPond) {
   std::vector<const BaseDepthVO*> bands;
-  const auto add = [&](const auto& rows) { for (const auto& row : rows) bands.push_back(&*row); };
+  const auto add = [&](const auto& rows) {
+    for (const auto& row : rows) bands.push_back(&*row);
+  };
   isCoinPond ? add(CoinDepthVOModel::Instance().GetList()) : add(DepthVOModel::Instance().GetList());
   return bands;
 }
@@ -23,11 +25,15 @@ std::vector<const BaseDepthVO*> BandsOf(bool isCoinPond) {
 void FishSystem::Init() {
   UICtrlDispatcher& ui = UICtrlDispatcher::Instance();
   Listen(ui, UICtrlMsg::TapResult, {this, &FishSystem::OnTapResult});
-  Listen(ui, UICtrlMsg::OnMapClose, {this, [this] { if (m_levelId != Prefs().Layer()) GenerateFishs(); }});
-  Listen(PreferencesDispatcher<bool>::Instance(), PreferencesMsg::isGoldHook, {this, &FishSystem::ChangeFishpond});
+  Listen(ui, UICtrlMsg::OnMapClose, {this, [this] {
+                                       if (m_levelId != Prefs().Layer()) GenerateFishs();
+                                     }});
+  Listen(PreferencesDispatcher<bool>::Instance(), PreferencesMsg::isGoldHook,
+         {this, &FishSystem::ChangeFishpond});
   m_fishsPool.InitRoot(SceneObject::Create("[fishsPool]", world->root), {});
   m_fishsPool.InitLoader(world->loader);
-  m_glowPool.Init(world->loader, "Prefab/GamePlay/Light", SceneObject::Create("[eff_CoinPool]", world->root), {});
+  m_glowPool.Init(world->loader, "Prefab/GamePlay/Light", SceneObject::Create("[eff_CoinPool]", world->root),
+                  {});
 }
 
 void FishSystem::GenerateFishsCache() {
@@ -54,13 +60,15 @@ void FishSystem::GenerateFishs() {
   StockPond(false, depthMax);
   StockPond(true, depthMax);
   ChangeFishpond();
-  LogUtil::LogFormat("[FishSystem]missionFishDepth: {0} fishCount: {1}", m_missionFishDepth, world->fishEntitys.delayAddList.size());
+  LogUtil::LogFormat("[FishSystem]missionFishDepth: {0} fishCount: {1}", m_missionFishDepth,
+                     world->fishEntitys.delayAddList.size());
 }
 
 void FishSystem::StockPond(bool isCoinPond, int missionMaxDepth) {
   const std::vector<const BaseDepthVO*> bands = BandsOf(isCoinPond);
   if (bands.empty()) return;
-  const auto deepest = std::ranges::find_if(bands, [&](const BaseDepthVO* band) { return band->depth >= missionMaxDepth; });
+  const auto deepest =
+      std::ranges::find_if(bands, [&](const BaseDepthVO* band) { return band->depth >= missionMaxDepth; });
   m_missionFishDepth = (deepest == bands.end() || (*deepest)->depth == 0 ? bands.back() : *deepest)->depth;
 
   int top = 0;
@@ -70,7 +78,8 @@ void FishSystem::StockPond(bool isCoinPond, int missionMaxDepth) {
     // One a metre down to the band's bottom, then again from its top.
     for (int i = 0, step = 0; i < band.fishMax; ++i) {
       step = step < band.depth - top ? step + 1 : 0;
-      CreateFishOfBand(band, {.depth = top + step, .configDepthId = row + 1, .isCoinFishRoot = isCoinPond}, false);
+      CreateFishOfBand(band, {.depth = top + step, .configDepthId = row + 1, .isCoinFishRoot = isCoinPond},
+                       false);
     }
     top = band.depth;
   }
@@ -80,13 +89,15 @@ void FishSystem::CreateFishOfBand(const BaseDepthVO& band, FishPropertyComponent
   const int index = MathUtil::RandomWeight(std::span(band.fishChance));
   if (index < 0 || index >= std::ssize(band.fishGroup)) return;
   const int id = band.fishGroup[index];
-  if (!FishVOModel::Instance().HasId(id)) return LogUtil::LogErrorFormat("[FishSystem]fishId is Null {0}", id);
+  if (!FishVOModel::Instance().HasId(id))
+    return LogUtil::LogErrorFormat("[FishSystem]fishId is Null {0}", id);
   if (!keepsFarFlag) place.isFar = std::ranges::count(band.farFishs, id) > 0;
   CreateFish(place, FishVOModel::Instance().GetVO(id));
 }
 
 void FishSystem::CreateFish(FishPropertyComponent place, VORef<FishVO> fishVO) {
-  FishEntity& fish = *world->entitySystem->AddFishEntity(place, fishVO, m_fishsPool.Get(GetFishAssetPath(*fishVO)));
+  FishEntity& fish =
+      *world->entitySystem->AddFishEntity(place, fishVO, m_fishsPool.Get(GetFishAssetPath(*fishVO)));
   const bool isCredit = fishVO->fishType == FishType::Credit;
   if (isCredit || fishVO->fishType == FishType::Coin) {
     const Handle<SceneObject> glow = fish.fishProperty.effect = m_glowPool.Get();
@@ -131,7 +142,8 @@ void FishSystem::SetHookGetFish(Handle<FishEntity> fish) {
   world->ApplyDelayCommands();
   m_hookGetFishs.push_back(*std::ranges::find(world->fishEntitys, fish.Get(), &Owned<FishEntity>::get));
   ReleaseFish(*fish);
-  if (fish->fishConfig->fishType == FishType::Box && std::exchange(m_hasBoxFish, false)) LogicConst::isBoxFish = true;
+  if (fish->fishConfig->fishType == FishType::Box && std::exchange(m_hasBoxFish, false))
+    LogicConst::isBoxFish = true;
 }
 
 void FishSystem::ReleaseFish(FishEntity& fish) {

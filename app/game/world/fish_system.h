@@ -5,8 +5,8 @@
 
 namespace GamePlay {
 
-/// Stocks the place from the depth bands. There are two ponds, the normal one and the one that shows while the
-/// gold hook is armed. At each cast it rolls for a box fish and replaces the last catch.
+/// Stocks the place from the depth bands. There are two ponds, the normal one and the one that shows while
+/// the gold hook is armed. At each cast it rolls for a box fish and replaces the last catch.
 class FishSystem : public WorldSystem {
  public:
   static constexpr int boxFishId = 10000;

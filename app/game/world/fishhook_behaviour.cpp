@@ -2,8 +2,8 @@
 
 #include "app/game/main/logic_help.h"
 #include "app/game/world/fish_system.h"
-#include "app/shell/preferences/preferences_mgr.h"
 #include "app/shell/config/static_tables.h"
+#include "app/shell/preferences/preferences_mgr.h"
 #include "framework/core/timer.h"
 #include "framework/presentation/audio_mgr.h"
 #include "framework/presentation/camera_mgr.h"
@@ -20,7 +20,7 @@ namespace {
 
 using Settings = CommonVOStatic;
 
-constexpr float kHookPosY = 3.016f;                      // The rod's tip below the world's origin.
+constexpr float kHookPosY = 3.016f;                       // The rod's tip below the world's origin.
 constexpr float kLineLength = kHalfCitySize + kHookPosY;  // At its longest; from there the camera takes over.
 constexpr float kTopY = kLineLength + kHookPosY;
 constexpr float kRodX = -1.95f;
@@ -34,7 +34,9 @@ float SecondsFor(float distance, float speed) {
   return speed > 0 ? distance / speed : kShallowSeconds;
 }
 
-void After(float seconds, Action action) { TimerUtil::GamePlaySimpleTimer()->AddTimer(seconds, std::move(action)); }
+void After(float seconds, Action action) {
+  TimerUtil::GamePlaySimpleTimer()->AddTimer(seconds, std::move(action));
+}
 
 }  // namespace
 
@@ -84,7 +86,8 @@ void FishhookMBehaviour::StartDownFishing() {
   m_bubbles->SetLocalEuler({-90, 0, 0});
 
   const float speed = (BottomY() - kLineLength) / Settings::downTime;
-  Run(0, kLineLength, SecondsFor(kLineLength, speed), &FishhookMBehaviour::UpdateHookPos).OnComplete({this, &FishhookMBehaviour::OnRopeDownEnd});
+  Run(0, kLineLength, SecondsFor(kLineLength, speed), &FishhookMBehaviour::UpdateHookPos)
+      .OnComplete({this, &FishhookMBehaviour::OnRopeDownEnd});
   SendGame(GamePlayMsg::FishingPreStart);
   AudioMgr::Instance().PlayDynamicEffect("gouzirushui");
   AudioMgr::Instance().PlayOnceEffect(m_reelSound, "gouzixiazhui", true);
@@ -95,7 +98,8 @@ void FishhookMBehaviour::UpdateHookPos(float y) {
   m_hookRoot->SetLocalPosition({0, -y, 0});
   m_camera->SetLocalPosition({0, -(kHookPosY + y), 0});
   const int metres = static_cast<int>(kHookPosY + y - kHalfCitySize);
-  if (!m_isGoingUp && metres > 0) m_depthText->GetComponent<WorldText>()->SetText(std::to_string(metres) + "m");
+  if (!m_isGoingUp && metres > 0)
+    m_depthText->GetComponent<WorldText>()->SetText(std::to_string(metres) + "m");
 }
 
 void FishhookMBehaviour::UpdateCameraPos(float y) {
@@ -103,11 +107,13 @@ void FishhookMBehaviour::UpdateCameraPos(float y) {
   Object().Parent()->SetLocalPosition({kRodX, kLineLength - y, 0});
   m_camera->SetLocalPosition({0, -y, 0});
   if (m_isGoingUp) return;
-  m_depthText->GetComponent<WorldText>()->SetText(std::to_string(static_cast<int>(std::abs(y - kHalfCitySize) + kRounding)) + "m");
+  m_depthText->GetComponent<WorldText>()->SetText(
+      std::to_string(static_cast<int>(std::abs(y - kHalfCitySize) + kRounding)) + "m");
 }
 
 void FishhookMBehaviour::OnRopeDownEnd() {
-  Run(kTopY, BottomY(), Settings::downTime, &FishhookMBehaviour::UpdateCameraPos).OnComplete({this, &FishhookMBehaviour::OnDownEnd});
+  Run(kTopY, BottomY(), Settings::downTime, &FishhookMBehaviour::UpdateCameraPos)
+      .OnComplete({this, &FishhookMBehaviour::OnDownEnd});
 }
 
 void FishhookMBehaviour::OnDownEnd() {
@@ -123,7 +129,8 @@ void FishhookMBehaviour::StartUp() {
   m_isGoingUp = true;
   m_depthText->SetActive(false);
   const float seconds = SecondsFor(std::abs(BottomY() - kTopY), Settings::normalUpSpeed);
-  m_normalUpTween = Run(BottomY(), kTopY, seconds, &FishhookMBehaviour::UpdateCameraPos).OnComplete({this, &FishhookMBehaviour::OnUpEnd});
+  m_normalUpTween = Run(BottomY(), kTopY, seconds, &FishhookMBehaviour::UpdateCameraPos)
+                        .OnComplete({this, &FishhookMBehaviour::OnUpEnd});
   AudioMgr::Instance().StopOnceEffect(m_reelSound);
 }
 
@@ -134,7 +141,8 @@ float FishhookMBehaviour::Tilt() const {
 
 void FishhookMBehaviour::OnUpdate() {
   if (!m_isFishing || m_isFullFish || m_isMiniGame || m_isUpEnd) return;
-  if (Input::WasPointerPressed() || !Input::IsPointerHeld() || Input::TouchOwner() == InputLayer::UI) return m_lastPointerX.reset();
+  if (Input::WasPointerPressed() || !Input::IsPointerHeld() || Input::TouchOwner() == InputLayer::UI)
+    return m_lastPointerX.reset();
   const float pointerX = Input::PointerPosition().x;
   const float step = (pointerX - m_lastPointerX.value_or(pointerX)) * std::min(Clock::DeltaTime(), 1.0f);
   m_lastPointerX = pointerX;
@@ -168,7 +176,8 @@ void FishhookMBehaviour::HookAddThisFish(const FishEntity& fish) {
   hooked->SetLocalPosition({kPlacesOnHook[MathUtil::RandomIndex(kPlacesOnHook.size())], z});
   hooked->SetLocalEuler({0, 0, 45});
   m_hookFishs.push_back(hooked);
-  m_hookFishAnims.push_back(Tweens::LocalRotate(hooked, {0, 0, 135}, Settings::fishRotateTime).SetLoops(Tween::kForever, LoopMode::Yoyo));
+  m_hookFishAnims.push_back(Tweens::LocalRotate(hooked, {0, 0, 135}, Settings::fishRotateTime)
+                                .SetLoops(Tween::kForever, LoopMode::Yoyo));
 
   const FishVO& species = *fish.fishConfig;
   const bool isCredit = species.fishType == FishType::Credit;
@@ -188,14 +197,16 @@ void FishhookMBehaviour::ShowValue(const FishEntity& fish, int value) {
   const bool isCredit = fish.fishConfig->fishType == FishType::Credit;
   const std::string digits = std::to_string(value);
   const Vec3 nose = fish.go.gameObject->Position();
-  const float offset = fish.go.spriteRenderer->Size().x * (fish.go.gameObject->LocalScale().x < 0 ? 0.75f : -0.25f);
+  const float offset =
+      fish.go.spriteRenderer->Size().x * (fish.go.gameObject->LocalScale().x < 0 ? 0.75f : -0.25f);
 
   const Handle<SceneObject> label = m_valueTextPool.Get();
   label->SetPosition({nose.x + offset, nose.y, -30});
   const Handle<WorldText> text = label->Find("Text")->GetComponent<WorldText>();
   text->sortingOrder = kTextOrder;
   text->SetText(digits);
-  label->Find("BG")->GetComponent<SpriteRenderer>()->SetSize({0.12f * static_cast<float>(digits.size()) + 0.27f, 0.27f});
+  label->Find("BG")->GetComponent<SpriteRenderer>()->SetSize(
+      {0.12f * static_cast<float>(digits.size()) + 0.27f, 0.27f});
   label->Find("Coin")->SetActive(!isCredit);
   label->Find("Credit")->SetActive(isCredit);
   After(kEffectSeconds, {this, [this, label] { m_valueTextPool.Release(label); }});
@@ -206,9 +217,12 @@ void FishhookMBehaviour::StartFullUp() {
   m_bubbles->SetActive(true);
   m_bubbles->SetLocalEuler({90, 0, 0});
   m_normalUpTween.Kill();
-  for (const Tween& swing : m_hookFishAnims) swing.SetTimeScale(swing.TimeScale() * Settings::fullFishRotateTimeScale);
+  for (const Tween& swing : m_hookFishAnims)
+    swing.SetTimeScale(swing.TimeScale() * Settings::fullFishRotateTimeScale);
   if (!m_isUpEnd) {
-    Run(std::abs(m_camera->LocalPosition().y), kTopY, Settings::fullUpTime, &FishhookMBehaviour::UpdateCameraPos).OnComplete({this, &FishhookMBehaviour::OnUpEnd});
+    Run(std::abs(m_camera->LocalPosition().y), kTopY, Settings::fullUpTime,
+        &FishhookMBehaviour::UpdateCameraPos)
+        .OnComplete({this, &FishhookMBehaviour::OnUpEnd});
     Straighten(Settings::fullUpTime + 0.6f * Settings::downEndWaitTime);
   }
   AudioMgr::Instance().PlayOnceEffect(m_reelSound, "shouhuiyuxian", true);
@@ -222,8 +236,10 @@ void FishhookMBehaviour::Straighten(float seconds) {
 
 void FishhookMBehaviour::OnUpEnd() {
   m_isUpEnd = true;
-  const float seconds = SecondsFor(kLineLength, m_isFullUp ? (BottomY() - kLineLength) / Settings::fullUpTime : Settings::normalUpSpeed);
-  Run(kLineLength, 0, seconds, &FishhookMBehaviour::UpdateHookPos).OnComplete({this, &FishhookMBehaviour::OnFishingEnd});
+  const float seconds = SecondsFor(
+      kLineLength, m_isFullUp ? (BottomY() - kLineLength) / Settings::fullUpTime : Settings::normalUpSpeed);
+  Run(kLineLength, 0, seconds, &FishhookMBehaviour::UpdateHookPos)
+      .OnComplete({this, &FishhookMBehaviour::OnFishingEnd});
   Straighten(0.6f * seconds);
 }
 
@@ -240,10 +256,10 @@ void FishhookMBehaviour::OnFishingEnd() {
   const std::vector<int> fishIds = m_world->fishermanEntity->fishCount.fishIds;
   SendGame(GamePlayMsg::FishingClosedHook, fishIds);
   After(0.7f * Settings::getFishMoveTime, {this, [fishIds] {
-    SendUI(UICtrlMsg::Back2Main);
-    SendUI(UICtrlMsg::MainUI_Show);
-    SendGame(GamePlayMsg::FishingEnd, fishIds);
-  }});
+                                             SendUI(UICtrlMsg::Back2Main);
+                                             SendUI(UICtrlMsg::MainUI_Show);
+                                             SendGame(GamePlayMsg::FishingEnd, fishIds);
+                                           }});
   VibrationHelper::DeviceVibrate();
   After(0.2f, {this, VibrationHelper::DeviceVibrate});
   AudioMgr& audio = AudioMgr::Instance();
@@ -259,16 +275,21 @@ void FishhookMBehaviour::FlyOff() {
   const std::vector<Handle<SceneObject>> caught = std::exchange(m_hookFishs, {});
   for (std::size_t i = 0; i < caught.size(); ++i) {
     const Handle<SceneObject> fish = caught[i];
-    const float share = static_cast<float>(caught.size() == 1 ? 1 : i) / static_cast<float>(caught.size() + 1);
+    const float share =
+        static_cast<float>(caught.size() == 1 ? 1 : i) / static_cast<float>(caught.size() + 1);
     const Vec3 goal{fishRoot->Position().x - 0.15f + kSpread * share, kSkyY, fish->LocalPosition().z};
     fish->SetParent(nullptr);
     fish->SetRotation(kNoRotation);
     Tweens::TurnBy(fish, {0, 0, -360}, Settings::getFishRotateTime).SetLoops(Tween::kForever);
     Tweens::Scale(fish, {0.8f, 0.8f, 1}, Settings::getFishMoveTime);
-    Tweens::Move(fish, goal, Settings::getFishMoveTime).SetDelay(2 * Settings::getFishRotateTime).SetEase(Ease::OutQuint).OnComplete({fish, &SceneObject::Destroy});
+    Tweens::Move(fish, goal, Settings::getFishMoveTime)
+        .SetDelay(2 * Settings::getFishRotateTime)
+        .SetEase(Ease::OutQuint)
+        .OnComplete({fish, &SceneObject::Destroy});
     if (m_isMiniGame) continue;
     const Handle<SpriteRenderer> picture = fish->GetComponent<SpriteRenderer>();
-    Tweens::Value(picture.Get(), 1.0f, 0.6f, Settings::getFishMoveTime, [picture](float alpha) { picture->color.a = alpha; });
+    Tweens::Value(picture.Get(), 1.0f, 0.6f, Settings::getFishMoveTime,
+                  [picture](float alpha) { picture->color.a = alpha; });
   }
 }
 
@@ -284,9 +305,11 @@ void FishhookMBehaviour::StartMiniGameFish() {
   constexpr float kFarX = 4.73f;
   StartUp();
   const float homeX = Object().LocalPosition().x;
-  m_miniGameSwing = Tweens::LocalMoveX(&Object(), kFarX, kSwingSeconds / 2).OnComplete({this, [this, homeX] {
-    m_miniGameSwing = Tweens::LocalMoveX(&Object(), homeX, kSwingSeconds).SetLoops(Tween::kForever, LoopMode::Yoyo);
-  }});
+  m_miniGameSwing = Tweens::LocalMoveX(&Object(), kFarX, kSwingSeconds / 2)
+                        .OnComplete({this, [this, homeX] {
+                                       m_miniGameSwing = Tweens::LocalMoveX(&Object(), homeX, kSwingSeconds)
+                                                             .SetLoops(Tween::kForever, LoopMode::Yoyo);
+                                     }});
 }
 
 void FishhookMBehaviour::EndMiniGameFish(bool isGetMiniGameFish) {

@@ -6,8 +6,9 @@
 
 namespace GamePlay {
 
-/// One cast, from the hook's side: the line drops, the hook sinks with the camera, waits and rises; the player
-/// steers it, what it touches on the way up is hooked until the line is full, and at the top the catch flies off.
+/// One cast, from the hook's side: the line drops, the hook sinks with the camera, waits and rises; the
+/// player steers it, what it touches on the way up is hooked until the line is full, and at the top the catch
+/// flies off.
 class FishhookMBehaviour : public Component {
  public:
   void Init(Handle<GamePlayWorld> world);
@@ -45,7 +46,9 @@ class FishhookMBehaviour : public Component {
 
   Tween Run(float from, float to, float seconds, void (FishhookMBehaviour::*apply)(float));
   float Tilt() const;
-  float BottomY() const { return kHalfCitySize + static_cast<float>(m_world->fishermanEntity->property.hookDepth); }
+  float BottomY() const {
+    return kHalfCitySize + static_cast<float>(m_world->fishermanEntity->property.hookDepth);
+  }
 
   Handle<GamePlayWorld> m_world;
   Handle<SceneObject> m_camera, m_hookRoot, m_depthText, m_bubbles;

@@ -2,8 +2,8 @@
 
 #include "app/game/main/logic_help.h"
 #include "app/game/world/fishhook_behaviour.h"
-#include "app/shell/preferences/preferences_mgr.h"
 #include "app/shell/config/static_tables.h"
+#include "app/shell/preferences/preferences_mgr.h"
 #include "framework/core/timer.h"
 #include "framework/presentation/animation/spine_helper.h"
 #include "framework/util/log_util.h"
@@ -16,15 +16,18 @@ void FishingSystem::Init() {
   Listen(UICtrlDispatcher::Instance(), UICtrlMsg::TapResult, {this, &FishingSystem::OnTapResult});
   Listen(UICtrlDispatcher::Instance(), UICtrlMsg::GetGoldHook, {this, &FishingSystem::OnGetGoldHook});
   Listen(game, GamePlayMsg::FishingMiniGameStart, {this, [hook] { hook()->StartMiniGameFish(); }});
-  Listen(game, GamePlayMsg::FishingMiniGameEnd, {this, [hook](const Payload& isWon) { hook()->EndMiniGameFish(isWon.As<bool>()); }});
+  Listen(game, GamePlayMsg::FishingMiniGameEnd,
+         {this, [hook](const Payload& isWon) { hook()->EndMiniGameFish(isWon.As<bool>()); }});
   Listen(game, GamePlayMsg::FishingClosedHook, {this, &FishingSystem::OnFishingClosedHook});
 }
 
 void FishingSystem::OnTapResult() {
   FishermanEntity& man = *world->fishermanEntity;
-  man.property = {Prefs().IsGoldHook(), static_cast<int>(LogicHelp::Model().length), LogicHelp::Model().MaxNum()};
+  man.property = {Prefs().IsGoldHook(), static_cast<int>(LogicHelp::Model().length),
+                  LogicHelp::Model().MaxNum()};
   SpineHelper::PlayAnim(man.go.spine, GetFisherAnim("play", man.property.isGoldHook));
-  TimerUtil::GamePlaySimpleTimer()->AddTimer(CommonVOStatic::rpoeDownTime, {this, &FishingSystem::DoFishhook});
+  TimerUtil::GamePlaySimpleTimer()->AddTimer(CommonVOStatic::rpoeDownTime,
+                                             {this, &FishingSystem::DoFishhook});
   LogUtil::LogFormat("[FishingSystem]开始钓鱼 {0}", man.property.hookDepth);
 }
 
@@ -37,7 +40,8 @@ void FishingSystem::OnFishingClosedHook(const Payload& fishIds) {
   FishermanEntity& man = *world->fishermanEntity;
   bool& isGoldHook = man.property.isGoldHook;
   SpineHelper::PlayAnim(man.go.spine, GetFisherAnim("end", isGoldHook));
-  if (!fishIds.As<std::vector<int>>().empty()) SpineHelper::AddPlayAnim(man.go.spine, GetFisherAnim("smile", isGoldHook));
+  if (!fishIds.As<std::vector<int>>().empty())
+    SpineHelper::AddPlayAnim(man.go.spine, GetFisherAnim("smile", isGoldHook));
   Prefs().SetIsGoldHook(isGoldHook = false);
   SpineHelper::AddLoopPlayAnim(man.go.spine, GetFisherAnim("idle", isGoldHook));
 }

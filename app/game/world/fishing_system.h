@@ -9,7 +9,9 @@ class FishingSystem : public WorldSystem {
  public:
   using WorldSystem::WorldSystem;
 
-  static std::string GetFisherAnim(const std::string& anim, bool isGoldHook) { return anim + (isGoldHook ? "2" : "1"); }
+  static std::string GetFisherAnim(const std::string& anim, bool isGoldHook) {
+    return anim + (isGoldHook ? "2" : "1");
+  }
 
  private:
   void Init() override;

@@ -7,7 +7,9 @@
 namespace ProjectApp {
 
 void GamePlayMgr::Init() {
-  ObjectTemplate::RegisterComponent("rotate-effect", [](XmlNode, SceneObject& object) { object.AddComponent<GamePlay::RotateEffectMBehaviour>(); });
+  ObjectTemplate::RegisterComponent("rotate-effect", [](XmlNode, SceneObject& object) {
+    object.AddComponent<GamePlay::RotateEffectMBehaviour>();
+  });
   Listen(CtrlDispatcher::Instance(), CtrlMsg::Game_Start, GamePlay::GamePlayWorld::NewGame);
 }
 

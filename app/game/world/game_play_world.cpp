@@ -6,8 +6,8 @@
 #include "app/game/world/fishing_system.h"
 #include "app/game/world/mini_game_fish_system.h"
 #include "app/game/world/minor_systems.h"
-#include "app/shell/preferences/preferences_mgr.h"
 #include "app/shell/config/static_tables.h"
+#include "app/shell/preferences/preferences_mgr.h"
 #include "framework/presentation/camera_mgr.h"
 #include "framework/util/log_util.h"
 
@@ -22,7 +22,8 @@ void GamePlayWorld::NewGame() {
 void GamePlayWorld::OnCreate() {
   Instance = this;
   InitGame();
-  Listen(ModelDispatcher::Instance(), ModelMsg::Database_UpdateCredit, {this, &GamePlayWorld::OnAccCreditUpdate});
+  Listen(ModelDispatcher::Instance(), ModelMsg::Database_UpdateCredit,
+         {this, &GamePlayWorld::OnAccCreditUpdate});
 }
 
 void GamePlayWorld::InitGame() {
@@ -51,7 +52,9 @@ void GamePlayWorld::InitGame() {
   SendGame(GamePlayMsg::GameStart);
 }
 
-void GamePlayWorld::OnAccCreditUpdate() { isFullCreditGet = Prefs().Acc_credit() >= CommonVOStatic::diamondsMax; }
+void GamePlayWorld::OnAccCreditUpdate() {
+  isFullCreditGet = Prefs().Acc_credit() >= CommonVOStatic::diamondsMax;
+}
 
 void GamePlayWorld::OnUpdate() {
   if (isStartGame) ApplyDelayCommands();
@@ -76,8 +79,11 @@ void GamePlayWorld::OnDestroy() {
 }
 
 void GamePlayWorld::DisposeSystems() {
-  const auto dispose = [](auto&... systems) { ((systems ? std::exchange(systems, nullptr)->Dispose() : void()), ...); };
-  dispose(entitySystem, gameObjectSystem, fishSystem, fishingSystem, moveSystem, inputSystem, citySystem, miniGameSystem, driftBottleSystem);
+  const auto dispose = [](auto&... systems) {
+    ((systems ? std::exchange(systems, nullptr)->Dispose() : void()), ...);
+  };
+  dispose(entitySystem, gameObjectSystem, fishSystem, fishingSystem, moveSystem, inputSystem, citySystem,
+          miniGameSystem, driftBottleSystem);
 }
 
 }  // namespace GamePlay

@@ -17,13 +17,13 @@ class InputSystem;
 class MiniGameFishSystem;
 class MoveSystem;
 
-/// The height of a place's picture. The water's surface lies half of it below the world's origin, and each metre
-/// of depth is one unit more.
+/// The height of a place's picture. The water's surface lies half of it below the world's origin, and each
+/// metre of depth is one unit more.
 inline constexpr float kCitySize = 14.4f;
 inline constexpr float kHalfCitySize = kCitySize / 2;
 
-/// The fishing scene, on "[GamePlay]". It owns the entities and the systems that build and drive them, and meets
-/// the screens only on the buses.
+/// The fishing scene, on "[GamePlay]". It owns the entities and the systems that build and drive them, and
+/// meets the screens only on the buses.
 class GamePlayWorld : public BaseECSWorld, private Subscriber {
  public:
   static inline Handle<GamePlayWorld> Instance;

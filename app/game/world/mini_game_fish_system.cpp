@@ -22,8 +22,10 @@ void MiniGameFishSystem::Init() {
   UICtrlDispatcher& ui = UICtrlDispatcher::Instance();
   Listen(ui, UICtrlMsg::ShowMiniGameFish, {this, &MiniGameFishSystem::OnShowMiniGameFish});
   Listen(ui, UICtrlMsg::FinishPullGame, {this, &MiniGameFishSystem::OnFinishPullGame});
-  Listen(GamePlayDispatcher::Instance(), GamePlayMsg::FishingMiniGameShow, [] { SendUI(UICtrlMsg::ShowMiniGameFish); });
-  Listen(GamePlayDispatcher::Instance(), GamePlayMsg::FishingClosedHook, {this, &MiniGameFishSystem::OnFishingClosedHook});
+  Listen(GamePlayDispatcher::Instance(), GamePlayMsg::FishingMiniGameShow,
+         [] { SendUI(UICtrlMsg::ShowMiniGameFish); });
+  Listen(GamePlayDispatcher::Instance(), GamePlayMsg::FishingClosedHook,
+         {this, &MiniGameFishSystem::OnFishingClosedHook});
 }
 
 void MiniGameFishSystem::OnShowMiniGameFish() {
@@ -31,13 +33,15 @@ void MiniGameFishSystem::OnShowMiniGameFish() {
   m_entity = world->entitySystem->AddMiniGameFishEntity();
   m_entity->go.rootGo->SetPosition(LogicHelp::GetHookPos() + kStartOffset);
   OnPlayFinish();
-  Tweens::Move(m_entity->go.rootGo, LogicHelp::GetHookPos() + kBelowHook, kApproachSeconds).OnComplete({this, &MiniGameFishSystem::PlayDash});
+  Tweens::Move(m_entity->go.rootGo, LogicHelp::GetHookPos() + kBelowHook, kApproachSeconds)
+      .OnComplete({this, &MiniGameFishSystem::PlayDash});
 }
 
 void MiniGameFishSystem::PlayDash() {
   SpineHelper::PlayAnim(m_entity->go.spine, "Dash");
   SpineHelper::AddCompleteEvent(m_entity->go.spine, {this, &MiniGameFishSystem::OnPlayFinish});
-  Tweens::Move(m_entity->go.rootGo, LogicHelp::GetHookPos(), kDashSeconds).OnComplete({this, &MiniGameFishSystem::OnFinish});
+  Tweens::Move(m_entity->go.rootGo, LogicHelp::GetHookPos(), kDashSeconds)
+      .OnComplete({this, &MiniGameFishSystem::OnFinish});
 }
 
 void MiniGameFishSystem::OnPlayFinish() { SpineHelper::LoopPlayAnim(m_entity->go.spine, "Hooked"); }
@@ -55,10 +59,11 @@ void MiniGameFishSystem::OnFinishPullGame(const Payload& isWon) {
   mermaid->SetParent(world->root);
   OnPlayFinish();
   Tweens::Rotate(mermaid, {0, 0, -180}, kTurnSeconds);
-  Tweens::Move(mermaid, mermaid->Position() - Vec3(0, kEscapeDepth, 0), kEscapeSeconds).OnComplete({this, [this] {
-    SendGame(GamePlayMsg::FishingMiniGameEnd, false);
-    world->entitySystem->RemoveMiniGameFishEntity();
-  }});
+  Tweens::Move(mermaid, mermaid->Position() - Vec3(0, kEscapeDepth, 0), kEscapeSeconds)
+      .OnComplete({this, [this] {
+                     SendGame(GamePlayMsg::FishingMiniGameEnd, false);
+                     world->entitySystem->RemoveMiniGameFishEntity();
+                   }});
 }
 
 void MiniGameFishSystem::OnFishingClosedHook() {

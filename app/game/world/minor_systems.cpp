@@ -10,8 +10,10 @@
 namespace GamePlay {
 
 void DriftBottleSystem::Init() {
-  Listen(GamePlayDispatcher::Instance(), GamePlayMsg::FishingStart, {this, &DriftBottleSystem::OnFishingStart});
-  Listen(UICtrlDispatcher::Instance(), UICtrlMsg::GetBottleReward, {this, &DriftBottleSystem::OnGetBottleReward});
+  Listen(GamePlayDispatcher::Instance(), GamePlayMsg::FishingStart,
+         {this, &DriftBottleSystem::OnFishingStart});
+  Listen(UICtrlDispatcher::Instance(), UICtrlMsg::GetBottleReward,
+         {this, &DriftBottleSystem::OnGetBottleReward});
 }
 
 void DriftBottleSystem::InitDriftBottle() {
@@ -50,14 +52,17 @@ Tween MoveSystem::MoveAction(const Owned<MoveActionComponent>& moveAction) {
   const Handle<FishEntity> fish = moveAction->baseEntity.As<FishEntity>();
   const float seconds = glm::distance(moveAction->startPos, moveAction->endPos) / moveAction->speed;
   Add(moveAction);
-  return moveAction->tweener = Tweens::LocalMove(fish->go.rootGo, moveAction->startPos, seconds).OnComplete({this, [this, fish] {
-    Remove(std::exchange(fish->moveAction, nullptr));
-    world->entitySystem->RemoveFishEntity(fish);
-  }});
+  return moveAction->tweener = Tweens::LocalMove(fish->go.rootGo, moveAction->startPos, seconds)
+                                   .OnComplete({this, [this, fish] {
+                                                  Remove(std::exchange(fish->moveAction, nullptr));
+                                                  world->entitySystem->RemoveFishEntity(fish);
+                                                }});
 }
 
 void RigidbodyMBehaviour::Init(ColliderType colliderType) {
-  const Handle<Collider> collider = colliderType == ColliderType::Box ? Handle<Collider>(Object().AddComponent<BoxCollider2D>()) : Object().AddComponent<CircleCollider2D>();
+  const Handle<Collider> collider = colliderType == ColliderType::Box
+                                        ? Handle<Collider>(Object().AddComponent<BoxCollider2D>())
+                                        : Object().AddComponent<CircleCollider2D>();
   collider->isTrigger = true;
   Object().AddComponent<Rigidbody2D>();
 }

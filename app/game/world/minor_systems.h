@@ -34,7 +34,9 @@ class MoveSystem : public WorldSystem {
  public:
   using WorldSystem::WorldSystem;
 
-  void Add(Owned<MoveActionComponent> moveAction) { world->moveActionComponents.DelayAdd(std::move(moveAction)); }
+  void Add(Owned<MoveActionComponent> moveAction) {
+    world->moveActionComponents.DelayAdd(std::move(moveAction));
+  }
   void Remove(Handle<MoveActionComponent> moveAction) { world->moveActionComponents.DelayRemove(moveAction); }
   /// When it arrives, the fish leaves the world.
   Tween MoveAction(const Owned<MoveActionComponent>& moveAction);

@@ -43,7 +43,8 @@ class RotateEffectMBehaviour : public Component {
  private:
   void OnUpdate() override {
     constexpr float kDegreesPerSecond = 60;
-    if (m_isVisible) Object().SetLocalEuler({0, 0, Object().LocalEuler().z + kDegreesPerSecond * Clock::DeltaTime()});
+    if (m_isVisible)
+      Object().SetLocalEuler({0, 0, Object().LocalEuler().z + kDegreesPerSecond * Clock::DeltaTime()});
   }
 
   bool m_isVisible = false;

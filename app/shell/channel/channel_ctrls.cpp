@@ -44,17 +44,20 @@ void ChannelMsg_CommonCtrl::RequsetC2S_set_personal() {
   request.Send();
 }
 
-void ChannelMsg_CommonCtrl::PlayVedio() { /*TASK_VIDEO*/ }
+void ChannelMsg_CommonCtrl::PlayVedio() { /*TASK_VIDEO*/
+}
 
 void ChannelMsg_CommonCtrl::OnShareSuccess(const Payload& isSuccess) {
-  if (isSuccess.As<bool>()) {/*TASK_SHARE*/}
+  if (isSuccess.As<bool>()) { /*TASK_SHARE*/
+  }
 }
 
 void StatisticCtrl::AddListener() {
-  Listen(PreferencesDispatcher<double>::Instance(), PreferencesMsg::coin, [](const ChangeValue<double>& change) {
-    const double difference = change.newValue - change.oldValue;
-    if (difference < 0) FBStatisticUtil::SpendCreditsEvent(FBMoneyType::Coin, "Coin_Null", difference);
-  });
+  Listen(PreferencesDispatcher<double>::Instance(), PreferencesMsg::coin,
+         [](const ChangeValue<double>& change) {
+           const double difference = change.newValue - change.oldValue;
+           if (difference < 0) FBStatisticUtil::SpendCreditsEvent(FBMoneyType::Coin, "Coin_Null", difference);
+         });
 }
 
 }  // namespace ProjectApp

@@ -5,8 +5,8 @@
 
 namespace ProjectApp {
 
-/// Stores the outcome of a sign-in or a phone check in the player's record, and counts videos and shares for the
-/// tasks.
+/// Stores the outcome of a sign-in or a phone check in the player's record, and counts videos and shares for
+/// the tasks.
 class ChannelMsg_CommonCtrl : public BaseCtrl {
   void AddListener() override;
   void LoginBindToken(const Payload& info);

@@ -1,9 +1,9 @@
 #include "app/shell/channel/channel_mgr.h"
 
 #include "app/protocol/device_reports.h"
+#include "app/shell/config/static_tables.h"
 #include "app/shell/messages.h"
 #include "app/shell/session/login_ctrl.h"
-#include "app/shell/config/static_tables.h"
 #include "app/shell/util/date_utils.h"
 #include "framework/core/app.h"
 #include "framework/core/app_const.h"
@@ -33,9 +33,11 @@ BaseChannel& Host() { return Channel::Current(); }
 LoginModel& Login() { return *ModuleMgr::Instance().GetModel<LoginModel>(); }
 double NowInMilliseconds() { return Clock::WallTime() * 1000; }
 
-void SchedulePush(const std::string& type, const std::string& content, const std::string& title, int start, int end = 0, int interval = 0) {
+void SchedulePush(const std::string& type, const std::string& content, const std::string& title, int start,
+                  int end = 0, int interval = 0) {
   C2S_push request;
-  request.data = C2S_push_data{type, content, title.empty() ? std::nullopt : std::optional(title), start, end, interval};
+  request.data =
+      C2S_push_data{type, content, title.empty() ? std::nullopt : std::optional(title), start, end, interval};
   request.Send();
   LogUtil::Log("[ChannelMgr]SendPush: " + DateUtils::GetTime(start).ToString("yyyy/MM/dd HH:mm:ss"));
 }
@@ -43,9 +45,15 @@ void SchedulePush(const std::string& type, const std::string& content, const std
 }  // namespace
 
 const std::string& AdsConst::Video_AdId() { return DeploymentSettings::Get().Video_AdId; }
-const std::string& AdsConst::ClosePanel_InterstitialAdId() { return DeploymentSettings::Get().ClosePanel_InterstitialAdId; }
-const std::string& AdsConst::GetReward_InterstitialAdId() { return DeploymentSettings::Get().GetReward_InterstitialAdId; }
-const std::string& AdsConst::GameOver_InterstitialAdId() { return DeploymentSettings::Get().GameOver_InterstitialAdId; }
+const std::string& AdsConst::ClosePanel_InterstitialAdId() {
+  return DeploymentSettings::Get().ClosePanel_InterstitialAdId;
+}
+const std::string& AdsConst::GetReward_InterstitialAdId() {
+  return DeploymentSettings::Get().GetReward_InterstitialAdId;
+}
+const std::string& AdsConst::GameOver_InterstitialAdId() {
+  return DeploymentSettings::Get().GameOver_InterstitialAdId;
+}
 
 void ChannelMgr::Init() {
   ChannelDispatcher& host = ChannelDispatcher::Instance();
@@ -57,12 +65,14 @@ void ChannelMgr::Init() {
   Listen(host, ChannelRawMsg::OnVideoAdRewarded, {this, &ChannelMgr::OnVideoAdRewarded});
   Listen(host, ChannelRawMsg::OnVideoAdClosed, {this, &ChannelMgr::OnVideoAdClosed});
   Listen(host, ChannelRawMsg::OnAdEvent, {this, &ChannelMgr::OnAdEvent});
-  Listen(AppDispatcher::Instance(), AppMsg::UI_ShowPlatformTipsUI, [](const Payload& text) { Host().toast(text.As<std::string>()); });
+  Listen(AppDispatcher::Instance(), AppMsg::UI_ShowPlatformTipsUI,
+         [](const Payload& text) { Host().toast(text.As<std::string>()); });
   ListenToServer<S2C_push>([] { LogUtil::Log("[ChannelMgr]OnS2CPush"); });
 }
 
 void ChannelMgr::StartUp() {
-  m_videoAdCheckTimer = TimerUtil::GlobalTimer()->AddLoopTimer(loopCheckVideoAdTime, {this, &ChannelMgr::OnCheckVideoAd});
+  m_videoAdCheckTimer =
+      TimerUtil::GlobalTimer()->AddLoopTimer(loopCheckVideoAdTime, {this, &ChannelMgr::OnCheckVideoAd});
   SetPolling(false);
 }
 
@@ -83,9 +93,9 @@ void ChannelMgr::ShowVideoAd(const std::string& videoAdId, AdCallback callback) 
   }
   // A popup stays locked until it is answered, so a video that never opens counts as failed.
   App::DisplayWaitTimeUI(kWaitSeconds, {this, [this] {
-    App::ShowPlatformTipsUI(VideoAdFailedInfo);
-    FinishVideoAd(false);
-  }});
+                                          App::ShowPlatformTipsUI(VideoAdFailedInfo);
+                                          FinishVideoAd(false);
+                                        }});
   m_videoAdCallBack = std::move(callback);
   Host().showVideoAd(videoAdId, 0);
   SendPlayerEvent("video_ad_play");
@@ -115,7 +125,9 @@ void ChannelMgr::OnVideoAdFaiToLoaded() {
   PreloadVideoAd();
 }
 
-bool ChannelMgr::CheckVideoAdLoaded() { return m_isVideoAdFinish = Host().isPreLoadVideoAdSuccess(AdsConst::Video_AdId()); }
+bool ChannelMgr::CheckVideoAdLoaded() {
+  return m_isVideoAdFinish = Host().isPreLoadVideoAdSuccess(AdsConst::Video_AdId());
+}
 
 void ChannelMgr::SetPolling(bool isActive) {
   if (m_videoAdCheckTimer) m_videoAdCheckTimer->SetActive(isActive);
@@ -151,10 +163,18 @@ void ChannelMgr::EndBindVideoAdState() {
 
 // Interstitials
 
-void ChannelMgr::preClosePanelLoadInterstitialAd() { Host().preLoadInterstitialAd(AdsConst::ClosePanel_InterstitialAdId()); }
-void ChannelMgr::preGetRewardLoadInterstitialAd() { Host().preLoadInterstitialAd(AdsConst::GetReward_InterstitialAdId()); }
-void ChannelMgr::preGetRewardInterstitialAd() { Host().preLoadInterstitialAd(AdsConst::GameOver_InterstitialAdId()); }
-bool ChannelMgr::isPreLoadIntersititialAd() const { return Host().isPreLoadIntersititialAd(AdsConst::ClosePanel_InterstitialAdId()); }
+void ChannelMgr::preClosePanelLoadInterstitialAd() {
+  Host().preLoadInterstitialAd(AdsConst::ClosePanel_InterstitialAdId());
+}
+void ChannelMgr::preGetRewardLoadInterstitialAd() {
+  Host().preLoadInterstitialAd(AdsConst::GetReward_InterstitialAdId());
+}
+void ChannelMgr::preGetRewardInterstitialAd() {
+  Host().preLoadInterstitialAd(AdsConst::GameOver_InterstitialAdId());
+}
+bool ChannelMgr::isPreLoadIntersititialAd() const {
+  return Host().isPreLoadIntersititialAd(AdsConst::ClosePanel_InterstitialAdId());
+}
 
 bool ChannelMgr::CanShowInterstitial() const {
   const auto chance = static_cast<float>(std::clamp(Login().loginData->basic->IDP / 100, 0.0, 2.0));
@@ -170,38 +190,64 @@ void ChannelMgr::ShowInterstitialAd(const std::string& adPlacement, AdCallback c
   SendPlayerEvent("interstitial_ad_show");
 }
 
-void ChannelMgr::ShowClosePanelInterstitialAd(AdCallback callback) { ShowInterstitialAd(AdsConst::ClosePanel_InterstitialAdId(), std::move(callback)); }
-void ChannelMgr::ShowGetRewardInterstitialAd(AdCallback callback) { ShowInterstitialAd(AdsConst::GetReward_InterstitialAdId(), std::move(callback)); }
-void ChannelMgr::ShowGameEndInterstitialAd(AdCallback callback) { ShowInterstitialAd(AdsConst::GameOver_InterstitialAdId(), std::move(callback)); }
+void ChannelMgr::ShowClosePanelInterstitialAd(AdCallback callback) {
+  ShowInterstitialAd(AdsConst::ClosePanel_InterstitialAdId(), std::move(callback));
+}
+void ChannelMgr::ShowGetRewardInterstitialAd(AdCallback callback) {
+  ShowInterstitialAd(AdsConst::GetReward_InterstitialAdId(), std::move(callback));
+}
+void ChannelMgr::ShowGameEndInterstitialAd(AdCallback callback) {
+  ShowInterstitialAd(AdsConst::GameOver_InterstitialAdId(), std::move(callback));
+}
 void ChannelMgr::OnInterstitialAdClose() { std::exchange(m_interstitialAdCallBack, {})(true); }
 
 // Analytics
 
-void ChannelMgr::SendPlayerEvent(const std::string& eventKey) { SendStatisticEvent((Login().isNewUser ? "new_user_" : "") + eventKey); }
+void ChannelMgr::SendPlayerEvent(const std::string& eventKey) {
+  SendStatisticEvent((Login().isNewUser ? "new_user_" : "") + eventKey);
+}
 void ChannelMgr::SendStatisticEvent(const std::string& eventKey) { Host().onEvent(eventKey); }
-void ChannelMgr::SendStatisticEventWithParam(const std::string& eventKey, const std::string& param) { Host().onEventParam(eventKey, param); }
-void ChannelMgr::SendStatisticEventWithTime(const std::string& eventKey, int time, bool isLog) { Host().onEventValue(eventKey, time, isLog); }
-void ChannelMgr::StartStatisticTimeEvent(const std::string& eventKey) { m_timeEventStatisticDict[eventKey] = NowInMilliseconds(); }
-void ChannelMgr::DeleteStatisticTimeEvent(const std::string& eventKey) { m_timeEventStatisticDict.erase(eventKey); }
+void ChannelMgr::SendStatisticEventWithParam(const std::string& eventKey, const std::string& param) {
+  Host().onEventParam(eventKey, param);
+}
+void ChannelMgr::SendStatisticEventWithTime(const std::string& eventKey, int time, bool isLog) {
+  Host().onEventValue(eventKey, time, isLog);
+}
+void ChannelMgr::StartStatisticTimeEvent(const std::string& eventKey) {
+  m_timeEventStatisticDict[eventKey] = NowInMilliseconds();
+}
+void ChannelMgr::DeleteStatisticTimeEvent(const std::string& eventKey) {
+  m_timeEventStatisticDict.erase(eventKey);
+}
 
 void ChannelMgr::EndStatisticTimeEvent(const std::string& eventKey, int maxMillSecond, bool isLog) {
   const auto start = m_timeEventStatisticDict.extract(eventKey);
   const double elapsed = start ? NowInMilliseconds() - start.mapped() : 0;
-  if (elapsed > 0 && elapsed <= maxMillSecond) SendStatisticEventWithTime(eventKey, static_cast<int>(elapsed), isLog);
+  if (elapsed > 0 && elapsed <= maxMillSecond)
+    SendStatisticEventWithTime(eventKey, static_cast<int>(elapsed), isLog);
 }
 
 void ChannelMgr::SendFBEvent(const std::string& key) { Host().onFBEvent(key); }
 void ChannelMgr::SendFBEvent(const std::string& key, double value) { Host().onFBEvent(key, value); }
-void ChannelMgr::SendFBEvent(const std::string& key, const std::string& value) { Host().onFBEvent(key, value); }
-void ChannelMgr::SendFBEvent(const std::string& key, const FBParameters& parameters) { SendFBEvent(key, SerializeUtil::ToJson(parameters)); }
-void ChannelMgr::SendFBEvent(const std::string& key, double valueToSum, const std::string& parametersJson) { Host().onFBEvent(key, valueToSum, parametersJson); }
-void ChannelMgr::SendFBEvent(const std::string& key, double valueToSum, const FBParameters& parameters) { SendFBEvent(key, valueToSum, SerializeUtil::ToJson(parameters)); }
+void ChannelMgr::SendFBEvent(const std::string& key, const std::string& value) {
+  Host().onFBEvent(key, value);
+}
+void ChannelMgr::SendFBEvent(const std::string& key, const FBParameters& parameters) {
+  SendFBEvent(key, SerializeUtil::ToJson(parameters));
+}
+void ChannelMgr::SendFBEvent(const std::string& key, double valueToSum, const std::string& parametersJson) {
+  Host().onFBEvent(key, valueToSum, parametersJson);
+}
+void ChannelMgr::SendFBEvent(const std::string& key, double valueToSum, const FBParameters& parameters) {
+  SendFBEvent(key, valueToSum, SerializeUtil::ToJson(parameters));
+}
 
 // Sharing
 
 void ChannelMgr::Share(const std::string& code, bool isWhitelist) {
   LogUtil::LogFormat("[ChannelMgr]Share Code:{0} IsWhitelist:{1}", code, isWhitelist);
-  ShareText(isWhitelist ? AppCommonVOStatic::ShareContentWhiteList : AppCommonVOStatic::ShareContentBlackList, code);
+  ShareText(isWhitelist ? AppCommonVOStatic::ShareContentWhiteList : AppCommonVOStatic::ShareContentBlackList,
+            code);
   SendPlayerEvent("share");
 }
 
@@ -218,18 +264,22 @@ void ChannelMgr::ShareText(const std::string& format, const std::string& code) {
 
 // Reports to the server
 
-void ChannelMgr::SendTestPush(const std::string& type, const std::string& content, const std::string& title, int second) {
+void ChannelMgr::SendTestPush(const std::string& type, const std::string& content, const std::string& title,
+                              int second) {
   SchedulePush(type, content, title, DateUtils::GetNowClientTime() + second);
 }
 
-void ChannelMgr::SendOncePush(const std::string& type, const std::string& content, const std::string& title, int hour) {
+void ChannelMgr::SendOncePush(const std::string& type, const std::string& content, const std::string& title,
+                              int hour) {
   SendTestPush(type, content, title, hour * kHour);
 }
 
-void ChannelMgr::SendPush(const std::string& type, const std::string& content, const std::string& title, int dayOffset, int hour, int minute, int interval) {
+void ChannelMgr::SendPush(const std::string& type, const std::string& content, const std::string& title,
+                          int dayOffset, int hour, int minute, int interval) {
   constexpr int kRepeatDays = 15;
   const int midnight = DateUtils::ConvertDateTimeInt(DateTime::Now().Date());
-  SchedulePush(type, content, title, midnight + dayOffset * kDay + hour * kHour + minute * 60, interval > 0 ? midnight + kRepeatDays * kDay : 0, interval);
+  SchedulePush(type, content, title, midnight + dayOffset * kDay + hour * kHour + minute * 60,
+               interval > 0 ? midnight + kRepeatDays * kDay : 0, interval);
 }
 
 void ChannelMgr::SendClearPush(const std::optional<std::vector<std::string>>& types) {
@@ -255,7 +305,8 @@ void ChannelMgr::OnAdEvent(const Payload& json) {
 }
 
 void ChannelMgr::OnLoginBindToken(const Payload& json) {
-  ChannelDispatcher::Instance().Dispatch(ChannelMsg::OnLoginBindToken, SerializeUtil::ToObject<FirebaseUserInfo>(json.As<std::string>()));
+  ChannelDispatcher::Instance().Dispatch(ChannelMsg::OnLoginBindToken,
+                                         SerializeUtil::ToObject<FirebaseUserInfo>(json.As<std::string>()));
 }
 
 }  // namespace ProjectApp

@@ -88,7 +88,8 @@ class ChannelMgr : public BaseMgr<ChannelMgr>, private Subscriber {
   void PayPalTrialShare();
 
   /// These ask the server for a notification: so many seconds or hours from now, or at a local time of day.
-  void SendTestPush(const std::string& type, const std::string& content, const std::string& title, int second);
+  void SendTestPush(const std::string& type, const std::string& content, const std::string& title,
+                    int second);
   void SendOncePush(const std::string& type, const std::string& content, const std::string& title, int hour);
   /// With a positive interval it repeats, until 15 days from last midnight.
   void SendPush(const std::string& type, const std::string& content, const std::string& title, int dayOffset,

@@ -9,7 +9,9 @@ namespace {
 
 /// From "#RRGGBB" or "#RRGGBBAA".
 Color ParseColor(const std::string& text) {
-  const auto part = [&](std::size_t at, std::size_t digits) { return static_cast<std::uint32_t>(std::stoul(text.substr(at, digits), nullptr, 16)); };
+  const auto part = [&](std::size_t at, std::size_t digits) {
+    return static_cast<std::uint32_t>(std::stoul(text.substr(at, digits), nullptr, 16));
+  };
   return Color::FromHex(part(1, 6), text.size() > 7 ? static_cast<float>(part(7, 2)) / 255 : 1);
 }
 

@@ -42,7 +42,9 @@ double CommonGlobal::Diamonds() const { return preferencesMgr->credit; }
 std::string CommonGlobal::DiamondsString() const { return ToText(Diamonds()); }
 double CommonGlobal::Coins() const { return preferencesMgr->Coin(); }
 std::string CommonGlobal::CoinsString() const { return UnitConvertUtil::ConvertFloatUnitStr(Coins(), 2); }
-std::string CommonGlobal::GPCardString() const { return "$ " + ToText(preferencesMgr->TotalGooglePlayCardReward(), "F2"); }
+std::string CommonGlobal::GPCardString() const {
+  return "$ " + ToText(preferencesMgr->TotalGooglePlayCardReward(), "F2");
+}
 
 double CommonGlobal::UseRate() const {
   const RedeemCash& rules = *ConfData().redeem_cash;
@@ -54,7 +56,9 @@ std::string CommonGlobal::Symol() const {
   return currency.empty() ? "$" : currency;
 }
 
-bool CommonGlobal::CanRedeemCash() const { return CreaditExchangeRate() > 0 && Diamonds() >= CreaditExchangeRate(); }
+bool CommonGlobal::CanRedeemCash() const {
+  return CreaditExchangeRate() > 0 && Diamonds() >= CreaditExchangeRate();
+}
 
 int CommonGlobal::RedeemUSD() const {
   for (const int dollars : {100, 50}) {
@@ -74,7 +78,8 @@ bool CommonGlobal::IsVip() const {
 bool CommonGlobal::CanShowOffline() const {
   constexpr int kLeastSecondsAway = 300;
   if (!preferencesMgr || preferencesMgr->Offline_timestamp() <= 0) return false;
-  return DateTimeMgr::Instance().GetServerCurrTimestamp() - preferencesMgr->Offline_timestamp() > kLeastSecondsAway;
+  return DateTimeMgr::Instance().GetServerCurrTimestamp() - preferencesMgr->Offline_timestamp() >
+         kLeastSecondsAway;
 }
 
 VORef<rewardsMaxVO> CommonGlobal::TotalRewardsMaxVo() const {
@@ -82,9 +87,13 @@ VORef<rewardsMaxVO> CommonGlobal::TotalRewardsMaxVo() const {
   return table.GetVO(std::min(GetDayPassedSinceFirstLogin(), table.GetCount()));
 }
 
-std::string CommonGlobal::GetUserName() const { return UserPersonal().nick.empty() ? LoginData().invite_code : UserPersonal().nick; }
+std::string CommonGlobal::GetUserName() const {
+  return UserPersonal().nick.empty() ? LoginData().invite_code : UserPersonal().nick;
+}
 
-std::string CommonGlobal::GetDefaultHead() const { return CommonLoadMgr::Instance().LoadGameFguiUrl(CommonConst::defaultHead); }
+std::string CommonGlobal::GetDefaultHead() const {
+  return CommonLoadMgr::Instance().LoadGameFguiUrl(CommonConst::defaultHead);
+}
 
 void CommonGlobal::GetPlayerHead(Handle<Gui::Loader> loader, const std::string& url) const {
   if (url.empty()) return loader->SetUrl(GetDefaultHead());
@@ -114,17 +123,20 @@ void CommonGlobal::SetSoundStatus(int value) {
   Gui::Stage::Settings().soundVolume = static_cast<float>(value);
 }
 
-bool CommonGlobal::RaiseDiamondForAlone(int diamond, RecordPos vo, std::string_view fileName, const Action& callback) {
+bool CommonGlobal::RaiseDiamondForAlone(int diamond, RecordPos vo, std::string_view fileName,
+                                        const Action& callback) {
   const bool isAccepted = diamond > 0 || std::int64_t{preferencesMgr->credit} + diamond >= 0;
   isAccepted ? preferencesMgr->SaveCredit(diamond, vo, fileName) : ShowTips("No Enough Diamonds!");
   callback();
   return isAccepted;
 }
 
-bool CommonGlobal::RaiseUSDForAlone(float moneys, RecordPos vo, std::string_view fileName, RecordPos limitVo, std::string_view limitFieldName, const Action& callback) {
+bool CommonGlobal::RaiseUSDForAlone(float moneys, RecordPos vo, std::string_view fileName, RecordPos limitVo,
+                                    std::string_view limitFieldName, const Action& callback) {
   const bool isAccepted = moneys > 0 || preferencesMgr->USD > -moneys;
   if (moneys > 0) {
-    preferencesMgr->SaveUSD(moneys, vo, fileName, limitVo, limitFieldName, TotalRewardsMaxVo(), "allCashRewardsMax");
+    preferencesMgr->SaveUSD(moneys, vo, fileName, limitVo, limitFieldName, TotalRewardsMaxVo(),
+                            "allCashRewardsMax");
   } else if (isAccepted) {
     preferencesMgr->SaveUSD(moneys, vo, fileName, limitVo, limitFieldName);
   } else {
@@ -138,22 +150,30 @@ void CommonGlobal::ShowRewardAni(RewardType type, double lastValue, double newVa
   ShowRewardAni(type, lastValue, newValue, {0, 0}, {}, std::move(callback));
 }
 
-void CommonGlobal::ShowRewardAni(RewardType type, double lastValue, double newValue, Vec2 target, Handle<Gui::TextField> textField, Action callback) {
+void CommonGlobal::ShowRewardAni(RewardType type, double lastValue, double newValue, Vec2 target,
+                                 Handle<Gui::TextField> textField, Action callback) {
   ShowRewardAni(type, lastValue, newValue, target, textField, {}, {}, std::move(callback));
 }
 
-void CommonGlobal::ShowRewardAni(RewardType type, double lastValue, double newValue, Vec2 target, Handle<Gui::TextField> textField, Handle<Gui::Element> highestObj, std::string audio, Action callback) {
+void CommonGlobal::ShowRewardAni(RewardType type, double lastValue, double newValue, Vec2 target,
+                                 Handle<Gui::TextField> textField, Handle<Gui::Element> highestObj,
+                                 std::string audio, Action callback) {
   if (!CommonUIConfig::RewardAniUI) return callback();
-  SendUI(UICtrlMsg::C_OpenRewardTrasitionUI, RewardTrasitionInfo{type, lastValue, newValue, target, textField, highestObj, std::move(audio), std::move(callback)});
+  SendUI(UICtrlMsg::C_OpenRewardTrasitionUI,
+         RewardTrasitionInfo{type, lastValue, newValue, target, textField, highestObj, std::move(audio),
+                             std::move(callback)});
 }
 
-void CommonGlobal::ShowCongratulateView(std::string url, int rewardNumber, std::string rewardContent, Action callback) {
+void CommonGlobal::ShowCongratulateView(std::string url, int rewardNumber, std::string rewardContent,
+                                        Action callback) {
   if (!CommonUIConfig::CongratulationUI) return callback();
   if (!callback) callback = [] { SendUI(UICtrlMsg::CongratulationUI_Close); };
-  SendUI(UICtrlMsg::CongratulationUI_Open, CommonCongratulateData{std::move(url), rewardNumber, std::move(rewardContent), std::move(callback)});
+  SendUI(UICtrlMsg::CongratulationUI_Open,
+         CommonCongratulateData{std::move(url), rewardNumber, std::move(rewardContent), std::move(callback)});
 }
 
-void CommonGlobal::ShowInterstitialCongratulateView(std::string url, int rewardNumber, std::string rewardContent, Action callback) {
+void CommonGlobal::ShowInterstitialCongratulateView(std::string url, int rewardNumber,
+                                                    std::string rewardContent, Action callback) {
   ChannelMgr::Instance().preClosePanelLoadInterstitialAd();
   ShowCongratulateView(std::move(url), rewardNumber, std::move(rewardContent), [callback] {
     Global().ShowInterstitialAd(0);
@@ -161,7 +181,8 @@ void CommonGlobal::ShowInterstitialCongratulateView(std::string url, int rewardN
   });
 }
 
-void CommonGlobal::CongratulationToRewardAniFlow(int diamond, RecordPos vo, std::string fileName, Action callback) {
+void CommonGlobal::CongratulationToRewardAniFlow(int diamond, RecordPos vo, std::string fileName,
+                                                 Action callback) {
   const Action book = [=] {
     SendUI(UICtrlMsg::CongratulationUI_Close);
     callback();
@@ -186,7 +207,9 @@ bool CommonGlobal::ShowInterstitialAd(int /*type*/, Delegate<bool> callback) {
 
 void CommonGlobal::ShowTips(std::string_view content) { SendUI(UICtrlMsg::C_OpenTipsUI, content); }
 
-void CommonGlobal::DispatchLocalBroadcast(const std::string& msg) { SendCtrl(CtrlMsg::AddBroadcast, S2C_broadcast_data{.msg = BroadcastMsg{msg}}); }
+void CommonGlobal::DispatchLocalBroadcast(const std::string& msg) {
+  SendCtrl(CtrlMsg::AddBroadcast, S2C_broadcast_data{.msg = BroadcastMsg{msg}});
+}
 
 void CommonGlobal::SendBroadcastToSever(const std::string& msg) {
   C2S_broadcast request;

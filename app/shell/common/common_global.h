@@ -98,7 +98,8 @@ class CommonGlobal : public Singleton<CommonGlobal> {
 
   /// Asks the server to change the balance by the amount in the record's field `fileName`. A spending that
   /// the balance cannot cover is refused with a tip. Either way the callback runs before the return.
-  bool RaiseDiamondForAlone(int diamond, RecordPos vo, std::string_view fileName, const Action& callback = {});
+  bool RaiseDiamondForAlone(int diamond, RecordPos vo, std::string_view fileName,
+                            const Action& callback = {});
   bool RaiseUSDForAlone(float moneys, RecordPos vo, std::string_view fileName, RecordPos limitVo,
                         std::string_view limitFieldName, const Action& callback = {});
 
@@ -112,7 +113,8 @@ class CommonGlobal : public Singleton<CommonGlobal> {
                      Action callback);
 
   /// The window's button runs the callback, which sends `CongratulationUI_Close`; without one it just closes.
-  void ShowCongratulateView(std::string url, int rewardNumber, std::string rewardContent, Action callback = {});
+  void ShowCongratulateView(std::string url, int rewardNumber, std::string rewardContent,
+                            Action callback = {});
   /// The same, with the chance of an interstitial before the callback.
   void ShowInterstitialCongratulateView(std::string url, int rewardNumber, std::string rewardContent,
                                         Action callback = {});

@@ -18,8 +18,12 @@ bool IsInvited() { return Global().UserPersonal().invited == 1; }
 
 void CommonInitCtrl::AddListener() {
   Listen(ctrlDispatcher, CtrlMsg::Preferences_Inited, {this, &CommonInitCtrl::InitCommonTools});
-  Listen(ctrlDispatcher, CtrlMsg::Game_Start, {this, [this] { if (const auto& invite = Global().InfoData().invite) SaveInviteTask(invite->count); }});
-  Listen(ctrlDispatcher, CtrlMsg::Module_InviteCountChange, {this, [this](const Payload& count) { SaveInviteTask(count.As<int>()); }});
+  Listen(ctrlDispatcher, CtrlMsg::Game_Start, {this, [this] {
+                                                 if (const auto& invite = Global().InfoData().invite)
+                                                   SaveInviteTask(invite->count);
+                                               }});
+  Listen(ctrlDispatcher, CtrlMsg::Module_InviteCountChange,
+         {this, [this](const Payload& count) { SaveInviteTask(count.As<int>()); }});
   Listen(ctrlDispatcher, CtrlMsg::NextGameStartProcess, {this, &CommonInitCtrl::NextGameStartProcess});
   Listen(ctrlDispatcher, CtrlMsg::GameStartProcess, {this, &CommonInitCtrl::InitGameStartProcess});
 }
@@ -31,14 +35,18 @@ void CommonInitCtrl::InitCommonTools() {
 
 void CommonInitCtrl::SaveInviteTask([[maybe_unused]] int count) {
   // The first login tells the count before there is a record to keep it in.
-  if (Prefs().IsLoaded()) {/*TASK_INVITE*/}
+  if (Prefs().IsLoaded()) { /*TASK_INVITE*/
+  }
 }
 
 void CommonInitCtrl::InitGameStartProcess() {
   Prefs().SetGameStartCount(Prefs().GameStartCount() + 1);
   m_taskSequence = Make<TaskSequence>();
-  AddStep(GameStartConst::openCheckIn, [] { return /*CHECKIN_DUE*/ true; }, CtrlMsg::OpenCheckIn, CommonUIConfig::CheckInUI);
-  AddStep(GameStartConst::openOffine, [] { return Global().CanShowOffline(); }, CtrlMsg::OpenOffline, false);
+  AddStep(
+      GameStartConst::openCheckIn, [] { return /*CHECKIN_DUE*/ true; }, CtrlMsg::OpenCheckIn,
+      CommonUIConfig::CheckInUI);
+  AddStep(
+      GameStartConst::openOffine, [] { return Global().CanShowOffline(); }, CtrlMsg::OpenOffline, false);
   if (ChoosesSubscription()) {
     const auto isDue = [] {
       Channel::Current().queryPurchaseHistory();
@@ -46,7 +54,9 @@ void CommonInitCtrl::InitGameStartProcess() {
     };
     AddStep(GameStartConst::OpenSubscribe, isDue, CtrlMsg::OpenSubscribe, false);
   } else {
-    AddStep(GameStartConst::OpenReferralCode, [] { return !IsInvited(); }, CtrlMsg::OpenReferralCode, CommonUIConfig::InviteUI);
+    AddStep(
+        GameStartConst::OpenReferralCode, [] { return !IsInvited(); }, CtrlMsg::OpenReferralCode,
+        CommonUIConfig::InviteUI);
   }
   const auto isSecondStartToday = [] { return Global().GiftSwitch() && Prefs().LoginGameTodayTimes() == 2; };
   AddStep(GameStartConst::OpenRaffle, isSecondStartToday, CtrlMsg::OpenRaffle, CommonUIConfig::RaffleUI);
@@ -62,11 +72,11 @@ bool CommonInitCtrl::ChoosesSubscription() const {
 
 void CommonInitCtrl::AddStep(bool isSwitchedOn, bool (*isDue)(), MsgId openMsg, bool hasScreen) {
   m_taskSequence->Add(isSwitchedOn, {this, [=, this](const Owned<TaskProcedure>& step) {
-    m_procedure = step;
-    const bool isShown = isDue();
-    if (isShown) SendCtrl(openMsg);
-    if (!isShown || !hasScreen) NextGameStartProcess();
-  }});
+                                       m_procedure = step;
+                                       const bool isShown = isDue();
+                                       if (isShown) SendCtrl(openMsg);
+                                       if (!isShown || !hasScreen) NextGameStartProcess();
+                                     }});
 }
 
 void CommonInitCtrl::NextGameStartProcess() {

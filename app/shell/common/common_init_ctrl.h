@@ -15,8 +15,8 @@ struct GameStartConst {
   static inline bool OpenRaffle = true;
 };
 
-/// Sets up the features' shared state once the save record is loaded, and runs the popups of a game's start one
-/// after another when `GameStartProcess` asks for them.
+/// Sets up the features' shared state once the save record is loaded, and runs the popups of a game's start
+/// one after another when `GameStartProcess` asks for them.
 class CommonInitCtrl : public BaseCtrl {
   void AddListener() override;
   void InitCommonTools();
@@ -25,7 +25,8 @@ class CommonInitCtrl : public BaseCtrl {
   void InitGameStartProcess();
   void NextGameStartProcess();
   bool ChoosesSubscription() const;
-  /// A step that sends `openMsg` if `isDue` says so, and then waits for the popup unless no screen answers it.
+  /// A step that sends `openMsg` if `isDue` says so, and then waits for the popup unless no screen answers
+  /// it.
   void AddStep(bool isSwitchedOn, bool (*isDue)(), MsgId openMsg, bool hasScreen);
 
   Owned<TaskSequence> m_taskSequence;

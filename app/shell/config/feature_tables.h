@@ -91,9 +91,9 @@ class RedeemVOModel : public BaseVOModel<RedeemVOModel, RedeemVO> {
 struct CheckInVO : BaseVO {
   static constexpr std::string_view VOName = "CheckIn";
 
-  int reward = 0;  ///< Diamonds.
+  int reward = 0;        ///< Diamonds.
   int interstitial = 0;  ///< 1 when the day goes with an interstitial.
-  int video = 0;  ///< 1 when the day needs a rewarded video first.
+  int video = 0;         ///< 1 when the day needs a rewarded video first.
 
   JSON_RECORD_DERIVED(BaseVO, reward, interstitial, video)
 };

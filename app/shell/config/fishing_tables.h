@@ -9,8 +9,8 @@ namespace ProjectApp {
 struct PropertyVO : BaseVO {
   static constexpr std::string_view VOName = "Property";
 
-  int fishingLength = 0;  ///< Metres of line.
-  int fishingNumber = 0;  ///< Fish a cast can hold.
+  int fishingLength = 0;     ///< Metres of line.
+  int fishingNumber = 0;     ///< Fish a cast can hold.
   float offlineRevenue = 0;  ///< The idle-revenue ratio.
 
   JSON_RECORD_DERIVED(BaseVO, fishingLength, fishingNumber, offlineRevenue)
@@ -39,11 +39,11 @@ class PropertyConsumeVOModel : public BaseVOModel<PropertyConsumeVOModel, Proper
 struct BaseDepthVO : BaseVO {
   static constexpr std::string_view VOName = "BaseDepth";
 
-  int depth = 0;  ///< The band's lower bound, in metres.
-  std::vector<int> fishGroup;  ///< The ids of the fish that can appear.
+  int depth = 0;                  ///< The band's lower bound, in metres.
+  std::vector<int> fishGroup;     ///< The ids of the fish that can appear.
   std::vector<float> fishChance;  ///< The weight of each of them.
-  int fishMax = 0;  ///< How many fish the band holds.
-  std::vector<int> farFishs;  ///< The ids placed far in the background.
+  int fishMax = 0;                ///< How many fish the band holds.
+  std::vector<int> farFishs;      ///< The ids placed far in the background.
 
   JSON_RECORD_DERIVED(BaseVO, depth, fishGroup, fishChance, fishMax, farFishs)
 };
@@ -86,7 +86,7 @@ struct FishVO : BaseVO {
   std::string name;
   std::string descTxt;
   std::string resourcesId;  ///< Names its icon and its model.
-  int gold = 0;  ///< Coins paid for each one caught.
+  int gold = 0;             ///< Coins paid for each one caught.
   int diamonds = 0;
   int firstAward = 0;  ///< Paid for the first catch.
   int fishType = 0;
@@ -106,7 +106,7 @@ struct MissionVO : BaseVO {
 
   std::string missionName;
   int unlockDepth = 0;  ///< Metres of line needed to open it.
-  int depthMax = 0;  ///< Its deepest point in metres, which caps a cast.
+  int depthMax = 0;     ///< Its deepest point in metres, which caps a cast.
   float boxChance = 0;  ///< That a cast here has a box fish.
 
   JSON_RECORD_DERIVED(BaseVO, missionName, unlockDepth, depthMax, boxChance)

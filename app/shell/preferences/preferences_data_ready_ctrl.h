@@ -5,8 +5,8 @@
 
 namespace ProjectApp {
 
-/// Once the save record is loaded: counts the start, notices a new local day and a new login day, and tells the
-/// game of them when it starts.
+/// Once the save record is loaded: counts the start, notices a new local day and a new login day, and tells
+/// the game of them when it starts.
 class PreferencesDataReadyCtrl : public BaseCtrl {
   void AddListener() override;
   void PreferenceDataReady();

@@ -16,7 +16,8 @@ using namespace Protocol;
 namespace {
 
 std::string Joined(const ConfPos& position) {
-  return TextFormat::Format("{0}_{1}_{2}", position[0].ToString(), position[1].ToString(), position[2].ToString());
+  return TextFormat::Format("{0}_{1}_{2}", position[0].ToString(), position[1].ToString(),
+                            position[2].ToString());
 }
 
 template <class T>
@@ -38,7 +39,8 @@ void PreferencesMgr::Init() {
 }
 
 void PreferencesMgr::StartUp() {
-  m_autoDelaySaveTimer = TimerUtil::GlobalTimer()->AddLoopTimer(PreferencesConst::AutoDelaySaveTimeInterval, {this, &PreferencesMgr::ImmediatelySendSave});
+  m_autoDelaySaveTimer = TimerUtil::GlobalTimer()->AddLoopTimer(PreferencesConst::AutoDelaySaveTimeInterval,
+                                                                {this, &PreferencesMgr::ImmediatelySendSave});
 }
 
 void PreferencesMgr::Dispose() {
@@ -116,7 +118,9 @@ void PreferencesMgr::SetFromJson(std::string_view key, const JsonValue& value) {
   }
 }
 
-ConfPos PreferencesMgr::GetConfigPos(RecordPos vo, std::string_view fieldName) { return {vo.table, vo.index, fieldName}; }
+ConfPos PreferencesMgr::GetConfigPos(RecordPos vo, std::string_view fieldName) {
+  return {vo.table, vo.index, fieldName};
+}
 
 void PreferencesMgr::SaveCredit(int change, RecordPos vo, std::string_view fieldName) {
   const ConfPos position = GetConfigPos(vo, fieldName);
@@ -126,10 +130,13 @@ void PreferencesMgr::SaveCredit(int change, RecordPos vo, std::string_view field
   if (change < 0) FBStatisticUtil::SpendCreditsEvent(FBMoneyType::Credit, request.data->from, change);
 }
 
-void PreferencesMgr::SaveUSD(float change, RecordPos vo, std::string_view fieldName, RecordPos limitVo, std::string_view limitFieldName, std::optional<RecordPos> totalVo, std::string_view totalFieldName) {
+void PreferencesMgr::SaveUSD(float change, RecordPos vo, std::string_view fieldName, RecordPos limitVo,
+                             std::string_view limitFieldName, std::optional<RecordPos> totalVo,
+                             std::string_view totalFieldName) {
   const ConfPos position = GetConfigPos(vo, fieldName);
   C2S_update_usd request;
-  request.data = C2S_update_usd_data{change, Joined(position), position, GetConfigPos(limitVo, limitFieldName)};
+  request.data =
+      C2S_update_usd_data{change, Joined(position), position, GetConfigPos(limitVo, limitFieldName)};
   if (totalVo) request.data->total_limit_conf_pos = GetConfigPos(*totalVo, totalFieldName);
   request.Send();
 }

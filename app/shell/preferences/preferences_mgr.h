@@ -77,7 +77,9 @@ class PreferencesMgr : public BaseMgr<PreferencesMgr>, private Subscriber {
   int Energy() const { return m_preferences->energy; }
   void SetEnergy(int value) { Set(PreferencesMsg::energy, m_preferences->energy, value); }
   int Energy_RecoveryStamp() const { return m_preferences->energy_RecoveryStamp; }
-  void SetEnergy_RecoveryStamp(int value) { Set(PreferencesMsg::energy_RecoveryStamp, m_preferences->energy_RecoveryStamp, value); }
+  void SetEnergy_RecoveryStamp(int value) {
+    Set(PreferencesMsg::energy_RecoveryStamp, m_preferences->energy_RecoveryStamp, value);
+  }
   double Profit() const { return m_preferences->profit; }
   void SetProfit(double value) { Set(PreferencesMsg::profit, m_preferences->profit, value); }
   int Profit_Stamp() const { return m_preferences->profit_Stamp; }
@@ -89,7 +91,9 @@ class PreferencesMgr : public BaseMgr<PreferencesMgr>, private Subscriber {
   int GpCardCount() const { return m_preferences->gpCardCount; }
   void SetGpCardCount(int value) { Set(PreferencesMsg::gpCardCount, m_preferences->gpCardCount, value); }
   bool HasDriftBottle() const { return m_preferences->hasDriftBottle; }
-  void SetHasDriftBottle(bool value) { Set(PreferencesMsg::hasDriftBottle, m_preferences->hasDriftBottle, value); }
+  void SetHasDriftBottle(bool value) {
+    Set(PreferencesMsg::hasDriftBottle, m_preferences->hasDriftBottle, value);
+  }
   double Max_score() const { return m_preferences->max_score; }
   void SetMax_score(double value) { Set(PreferencesMsg::max_score, m_preferences->max_score, value); }
   int Exp() const { return m_preferences->exp; }
@@ -97,7 +101,9 @@ class PreferencesMgr : public BaseMgr<PreferencesMgr>, private Subscriber {
   int Level() const { return m_preferences->level; }
   void SetLevel(int value) { Set(PreferencesMsg::level, m_preferences->level, value); }
   int Level_progress() const { return m_preferences->level_progress; }
-  void SetLevel_progress(int value) { Set(PreferencesMsg::level_progress, m_preferences->level_progress, value); }
+  void SetLevel_progress(int value) {
+    Set(PreferencesMsg::level_progress, m_preferences->level_progress, value);
+  }
   int Acc_credit() const { return m_preferences->acc_credit; }
   void SetAcc_credit(int value) { Set(PreferencesMsg::acc_credit, m_preferences->acc_credit, value); }
   double Coin() const { return m_preferences->coin; }
@@ -107,27 +113,47 @@ class PreferencesMgr : public BaseMgr<PreferencesMgr>, private Subscriber {
   std::string Date() const { return m_preferences->date; }
   void SetDate(const std::string& value) { Set(PreferencesMsg::date, m_preferences->date, value); }
   int LastLoginDays() const { return m_preferences->lastLoginDays; }
-  void SetLastLoginDays(int value) { Set(PreferencesMsg::lastLoginDays, m_preferences->lastLoginDays, value); }
+  void SetLastLoginDays(int value) {
+    Set(PreferencesMsg::lastLoginDays, m_preferences->lastLoginDays, value);
+  }
   int Offline_timestamp() const { return m_preferences->offline_timestamp; }
-  void SetOffline_timestamp(int value) { Set(PreferencesMsg::offline_timestamp, m_preferences->offline_timestamp, value); }
+  void SetOffline_timestamp(int value) {
+    Set(PreferencesMsg::offline_timestamp, m_preferences->offline_timestamp, value);
+  }
   int GameStartCount() const { return m_preferences->gameStartCount; }
-  void SetGameStartCount(int value) { Set(PreferencesMsg::gameStartCount, m_preferences->gameStartCount, value); }
+  void SetGameStartCount(int value) {
+    Set(PreferencesMsg::gameStartCount, m_preferences->gameStartCount, value);
+  }
   std::int64_t LastRedeemTitleTime() const { return m_preferences->lastRedeemTitleTime; }
-  void SetLastRedeemTitleTime(std::int64_t value) { Set(PreferencesMsg::lastRedeemTitleTime, m_preferences->lastRedeemTitleTime, value); }
+  void SetLastRedeemTitleTime(std::int64_t value) {
+    Set(PreferencesMsg::lastRedeemTitleTime, m_preferences->lastRedeemTitleTime, value);
+  }
   int LoginGameTodayTimes() const { return m_preferences->loginGameTodayTimes; }
-  void SetLoginGameTodayTimes(int value) { Set(PreferencesMsg::loginGameTodayTimes, m_preferences->loginGameTodayTimes, value); }
+  void SetLoginGameTodayTimes(int value) {
+    Set(PreferencesMsg::loginGameTodayTimes, m_preferences->loginGameTodayTimes, value);
+  }
   bool RaffleGuide_Game() const { return m_preferences->raffleGuide_Game; }
-  void SetRaffleGuide_Game(bool value) { Set(PreferencesMsg::raffleGuide_Game, m_preferences->raffleGuide_Game, value); }
+  void SetRaffleGuide_Game(bool value) {
+    Set(PreferencesMsg::raffleGuide_Game, m_preferences->raffleGuide_Game, value);
+  }
   int GooglePlayCardID() const { return m_preferences->googlePlayCardID; }
-  void SetGooglePlayCardID(int value) { Set(PreferencesMsg::googlePlayCardID, m_preferences->googlePlayCardID, value); }
+  void SetGooglePlayCardID(int value) {
+    Set(PreferencesMsg::googlePlayCardID, m_preferences->googlePlayCardID, value);
+  }
   float TotalGooglePlayCardReward() const { return m_preferences->totalGooglePlayCardReward; }
-  void SetTotalGooglePlayCardReward(float value) { Set(PreferencesMsg::totalGooglePlayCardReward, m_preferences->totalGooglePlayCardReward, value); }
+  void SetTotalGooglePlayCardReward(float value) {
+    Set(PreferencesMsg::totalGooglePlayCardReward, m_preferences->totalGooglePlayCardReward, value);
+  }
   int TodayGooglePlayCardRewardCount() const { return m_preferences->todayGooglePlayCardRewardCount; }
-  void SetTodayGooglePlayCardRewardCount(int value) { Set(PreferencesMsg::todayGooglePlayCardRewardCount, m_preferences->todayGooglePlayCardRewardCount, value); }
+  void SetTodayGooglePlayCardRewardCount(int value) {
+    Set(PreferencesMsg::todayGooglePlayCardRewardCount, m_preferences->todayGooglePlayCardRewardCount, value);
+  }
   BigInteger _Coin() const { return BigInteger(m_preferences->_coin); }
   void Set_Coin(const BigInteger& value) { SetBig(PreferencesMsg::_coin, m_preferences->_coin, value); }
   BigInteger _Acc_coin() const { return BigInteger(m_preferences->_acc_coin); }
-  void Set_Acc_coin(const BigInteger& value) { SetBig(PreferencesMsg::_acc_coin, m_preferences->_acc_coin, value); }
+  void Set_Acc_coin(const BigInteger& value) {
+    SetBig(PreferencesMsg::_acc_coin, m_preferences->_acc_coin, value);
+  }
   std::int64_t Data_ver() const { return m_preferences->data_ver; }
   void SetData_ver(std::int64_t value) { Set(PreferencesMsg::data_ver, m_preferences->data_ver, value); }
 

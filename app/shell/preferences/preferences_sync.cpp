@@ -1,6 +1,7 @@
 #include "app/shell/preferences/preferences_sync.h"
 
 #include <algorithm>
+
 #include "app/shell/preferences/preferences_msg.h"
 
 namespace ProjectApp {

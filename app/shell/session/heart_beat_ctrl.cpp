@@ -21,13 +21,16 @@ void HeartBeatCtrl::AddListener() {
   ListenToServer<Protocol::S2C_heartbeat>({this, &HeartBeatCtrl::OnHeartBeat});
 }
 
-void HeartBeatCtrl::UpdateServerCurrTime(int timestamp) { DateTimeMgr::Instance().SetServerCurrTimestamp(timestamp); }
+void HeartBeatCtrl::UpdateServerCurrTime(int timestamp) {
+  DateTimeMgr::Instance().SetServerCurrTimestamp(timestamp);
+}
 
 void HeartBeatCtrl::OnLogin() {
   m_hasServerHeartBeat = true;
   UpdateServerCurrTime(ModuleMgr::Instance().GetModel<LoginModel>()->loginData->now);
   Stop();
-  m_heartBeatTimer = TimerUtil::GlobalTimer()->AddLoopTimer(static_cast<float>(m_heartBeatTime), {this, &HeartBeatCtrl::OnTick});
+  m_heartBeatTimer = TimerUtil::GlobalTimer()->AddLoopTimer(static_cast<float>(m_heartBeatTime),
+                                                            {this, &HeartBeatCtrl::OnTick});
 }
 
 void HeartBeatCtrl::OnTick() {

@@ -14,7 +14,9 @@ using namespace Protocol;
 void InAppCtrl::AddListener() {
   Listen(ctrlDispatcher, CtrlMsg::Game_Start, {this, &InAppCtrl::OnGameStart});
   ListenToServer<S2C_info>({this, &InAppCtrl::OnInfo});
-  ListenToServer<S2C_consume_IAP_item>({this, [this](const S2C_consume_IAP_item& reply) { if (reply.err.empty()) ResetTween(); }});
+  ListenToServer<S2C_consume_IAP_item>({this, [this](const S2C_consume_IAP_item& reply) {
+                                          if (reply.err.empty()) ResetTween();
+                                        }});
 }
 
 void InAppCtrl::OnGameStart() {

@@ -6,7 +6,8 @@
 
 namespace ProjectApp {
 
-/// Asks the server to consume the purchases that wait in the player's record, and starts purchases in the store.
+/// Asks the server to consume the purchases that wait in the player's record, and starts purchases in the
+/// store.
 class InAppCtrl : public BaseCtrl {
  public:
   static inline Handle<InAppCtrl> Instance;

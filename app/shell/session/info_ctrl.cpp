@@ -26,7 +26,8 @@ void InfoCtrl::SendFirebaseTokenToServer() {
 }
 
 void InfoCtrl::UpdateInfo(const S2C_reg_login& loginMsg) {
-  Merge(loginMsg.data->extra_fields.value_or(S2C_info_data{}), JsonValue::Parse(loginMsg.GetJson())["data"]["extra_fields"]);
+  Merge(loginMsg.data->extra_fields.value_or(S2C_info_data{}),
+        JsonValue::Parse(loginMsg.GetJson())["data"]["extra_fields"]);
 }
 
 void InfoCtrl::OnInfo(const S2C_info& reply) {

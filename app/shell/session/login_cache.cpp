@@ -20,10 +20,13 @@ constexpr char kWssHashKey[] = "LoginCtrl_wssGameConfigLocalHash";
 constexpr char kUidKey[] = "LoginCtrl_localUid";
 constexpr char kUrlKey[] = "LoginCtrl_configLocalUrl";
 
-std::string PathOf(const std::string& version) { return PathConst::ConfigDir() + version + AppConst::ABExtName; }
+std::string PathOf(const std::string& version) {
+  return PathConst::ConfigDir() + version + AppConst::ABExtName;
+}
 
 bool IsSafeName(const std::string& version) {
-  if (!version.empty() && version.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos) return true;
+  if (!version.empty() && version.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos)
+    return true;
   LogUtil::LogError("[LoginCtrl]Refused Config Name: " + version);
   return false;
 }
@@ -39,7 +42,8 @@ bool IsSettingsDocument(std::string_view sealed) {
 /// Makes the cached document of that version the one to be read, if it is there and opens.
 bool Select(const std::string& version) {
   bool isSound = false;
-  Guarded([&] { isSound = File::Exists(PathOf(version)) && IsSettingsDocument(File::Read(PathOf(version))); });
+  Guarded(
+      [&] { isSound = File::Exists(PathOf(version)) && IsSettingsDocument(File::Read(PathOf(version))); });
   if (isSound) AppConst::ConfigServerVersion = version;
   return isSound;
 }
@@ -82,7 +86,8 @@ std::optional<std::string> LoginCache::OpenOperationConfig() {
   const std::string hash = PrefsUtil::ReadString(kOperationHashKey);
   if (hash.empty() || !File::Exists(PathConst::OperationConfigPath())) return std::nullopt;
   try {
-    operationConfig = SerializeUtil::ToObject<Nullable<Protocol::Conf>>(SealedText::Open(File::Read(PathConst::OperationConfigPath())));
+    operationConfig = SerializeUtil::ToObject<Nullable<Protocol::Conf>>(
+        SealedText::Open(File::Read(PathConst::OperationConfigPath())));
   } catch (const std::exception&) {
     isCrackOperationConfig = true;
     return std::nullopt;

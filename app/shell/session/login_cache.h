@@ -5,9 +5,9 @@
 
 namespace ProjectApp {
 
-/// What a login leaves on the device: the user id and the server's documents, each with the hash or address by
-/// which the next login asks whether it is current. A file that does not open counts as absent, a name from the
-/// server that could leave the folder is refused, and a failed write is logged.
+/// What a login leaves on the device: the user id and the server's documents, each with the hash or address
+/// by which the next login asks whether it is current. A file that does not open counts as absent, a name
+/// from the server that could leave the folder is refused, and a failed write is logged.
 class LoginCache {
  public:
   /// Empties the folder after an update of the app, and makes sure that it exists.

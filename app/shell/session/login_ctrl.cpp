@@ -32,10 +32,20 @@ constexpr int kBackgroundDownloadSeconds = 10;  // Both the wait before it and i
 WSNetMgr& Link() { return WSNetMgr::Instance(); }
 
 Info DescribeDevice(BaseChannel& host) {
-  return {.pg = host.pg(), .ver = host.ver(), .ver_code = host.ver_code(), .sdk_int = host.sdk_int(), .lang = host.lang(),
-          .dev_fac = host.dev_fac(), .dev_model = host.dev_model(), .network = host.network(),
-          .resolution = ScreenConst::CurrResolutionInfo(), .channel = host.channel(), .root = host.isRoot() ? 1 : 0,
-          .imsi = host.imsi(), .tz = DateTimeMgr::GetCurrTimeZone(), .os_ver = host.os_ver()};
+  return {.pg = host.pg(),
+          .ver = host.ver(),
+          .ver_code = host.ver_code(),
+          .sdk_int = host.sdk_int(),
+          .lang = host.lang(),
+          .dev_fac = host.dev_fac(),
+          .dev_model = host.dev_model(),
+          .network = host.network(),
+          .resolution = ScreenConst::CurrResolutionInfo(),
+          .channel = host.channel(),
+          .root = host.isRoot() ? 1 : 0,
+          .imsi = host.imsi(),
+          .tz = DateTimeMgr::GetCurrTimeZone(),
+          .os_ver = host.os_ver()};
 }
 
 void TellHost(const S2C_reg_login_data& login) {
@@ -44,7 +54,8 @@ void TellHost(const S2C_reg_login_data& login) {
   host.onProfileSignIn(login.invite_code);
   if (const auto& client = login.conf->client) {
     if (!client->ad_limit.IsNull()) host.setAdLimitConfig(client->ad_limit.Dump());
-    if (client->interstitial_time_interval != 0) host.setIntstitlAdInterval(client->interstitial_time_interval);
+    if (client->interstitial_time_interval != 0)
+      host.setIntstitlAdInterval(client->interstitial_time_interval);
   }
   if (!login.conf->ads.IsNull()) host.setAdConfig(login.conf->ads.Dump());
 }
@@ -64,11 +75,13 @@ void LoginCtrl::OnInit() {
 
 void LoginCtrl::AddListener() {
   AppDispatcher& app = AppDispatcher::Instance();
-  ListenFirst(ChannelDispatcher::Instance(), ChannelRawMsg::NetworkStatusChanged_True, {this, &LoginCtrl::OnWSNetReConnectLogin});
+  ListenFirst(ChannelDispatcher::Instance(), ChannelRawMsg::NetworkStatusChanged_True,
+              {this, &LoginCtrl::OnWSNetReConnectLogin});
   ListenFirst(app, AppMsg::WebSocketServer_ConnectFailed, {this, &LoginCtrl::OnWSNetReConnectLogin});
   ListenFirst(app, AppMsg::WebSocketServer_Disconnect, {this, &LoginCtrl::OnWSNetReConnectLogin});
   ListenFirst(app, AppMsg::WebSocketServer_Exception, {this, &LoginCtrl::OnConnectWebSocketException});
-  ListenFirst(MainThreadDispatcher::Instance(), MainThreadMsg::App_Pause_False, {this, &LoginCtrl::OnAppPauseFalse});
+  ListenFirst(MainThreadDispatcher::Instance(), MainThreadMsg::App_Pause_False,
+              {this, &LoginCtrl::OnAppPauseFalse});
   ListenToServerFirst<S2C_reg_login>({this, &LoginCtrl::OnLoginResp});
 }
 
@@ -101,7 +114,11 @@ void LoginCtrl::SendLoginReq() {
   data.ver_code = host.ver_code();
   data.info = DescribeDevice(host);
   data.conf_hash = m_cache.OpenOperationConfig();
-  data.crypt_info = CryptInfo{.aid = host.aid(), .umid = host.umid(), .hash = host.hash(), .uid = LoginCache::LocalUid(), .crack_conf = m_cache.isCrackOperationConfig};
+  data.crypt_info = CryptInfo{.aid = host.aid(),
+                              .umid = host.umid(),
+                              .hash = host.hash(),
+                              .uid = LoginCache::LocalUid(),
+                              .crack_conf = m_cache.isCrackOperationConfig};
   if (host.isProxy()) data.network_config.push_back("Proxy");
   if (host.isVPN()) data.network_config.push_back("VPN");
   data.d = host.debug();
@@ -128,7 +145,8 @@ void LoginCtrl::DelayLogin(double seconds) {
   LogUtil::LogFormat("[LoginCtrl]Login Must Delay: {0}", seconds);
   m_isDelayLogin = true;
   Link().state = WSNetState::LoginFailed_MustDelay;
-  const int wait = static_cast<int>(std::clamp<double>(std::ceil(seconds), 0, std::numeric_limits<int>::max()));
+  const int wait =
+      static_cast<int>(std::clamp<double>(std::ceil(seconds), 0, std::numeric_limits<int>::max()));
   SendCtrl(CtrlMsg::Login_ReloginWaitDelay, wait);
   TimerUtil::GamePlaySimpleTimer()->AddTimer(static_cast<float>(wait), {this, &LoginCtrl::OnLoginDelayEnd});
 }
@@ -152,7 +170,8 @@ bool LoginCtrl::CheckApkUpdate(const S2C_reg_login& reply) {
 }
 
 void LoginCtrl::LoginProcess(const S2C_reg_login& reply) {
-  if (!reply.data->basic || !reply.data->personal || (!reply.data->conf && !m_cache.operationConfig)) return LoginFailed("incomplete reply");
+  if (!reply.data->basic || !reply.data->personal || (!reply.data->conf && !m_cache.operationConfig))
+    return LoginFailed("incomplete reply");
   S2C_reg_login_data& login = m_loginModel->loginData.emplace(*reply.data);
   m_loginModel->isNewUser = login.login_days == 1 && login.login_cnt == 1;
   if (login.conf) {
@@ -174,7 +193,8 @@ void LoginCtrl::LoginProcess(const S2C_reg_login& reply) {
     return LoginCache::OpenDownloadedConfig(m_configCurrUrl) ? LoginSucceed() : SendDownConfig();
   }
   if (const auto& settings = login.game_settings_info) {
-    LogUtil::LogFormat("[LoginCtrl]WssGameConfig Cur_Ver:{0} | Latest_Ver:{1}", settings->cur_ver, settings->latest_ver);
+    LogUtil::LogFormat("[LoginCtrl]WssGameConfig Cur_Ver:{0} | Latest_Ver:{1}", settings->cur_ver,
+                       settings->latest_ver);
     if (!settings->zip.empty()) LoginCache::SaveWssGameConfig(*settings);
   }
   LoginSucceed();
@@ -224,14 +244,16 @@ void LoginCtrl::OnDownConfig(bool isError, const HttpResponse& response) {
   if (m_sendConfigUrlTimes < maxSendConfigUrlTimes) return SendDownConfig();
   if (NetConst::IsNetAvailable()) {
     LoginSucceed();
-    TimerUtil::GlobalSimpleTimer()->AddTimer(kBackgroundDownloadSeconds, {this, &LoginCtrl::DownConfigInBackground});
+    TimerUtil::GlobalSimpleTimer()->AddTimer(kBackgroundDownloadSeconds,
+                                             {this, &LoginCtrl::DownConfigInBackground});
   }
   LogUtil::Log("[LoginCtrl]Update Config Failed");
 }
 
 void LoginCtrl::DownConfigInBackground() {
   const auto save = [url = m_configCurrUrl](bool isError, const HttpResponse& response) {
-    if (!isError && LoginCache::SaveDownloadedConfig(url, response.text)) LogUtil::Log("[LoginCtrl]Save Update Config Succeed");
+    if (!isError && LoginCache::SaveDownloadedConfig(url, response.text))
+      LogUtil::Log("[LoginCtrl]Save Update Config Succeed");
   };
   HttpMgr::Instance().Send(m_configCurrUrl, save, kBackgroundDownloadSeconds);
 }
@@ -250,7 +272,8 @@ void LoginCtrl::OnWSNetReConnectLogin() {
 }
 
 void LoginCtrl::OnConnectWebSocketException() {
-  ChannelMgr::Instance().SendStatisticEventWithParam("networkavailable_connect_error", Channel::Current().network());
+  ChannelMgr::Instance().SendStatisticEventWithParam("networkavailable_connect_error",
+                                                     Channel::Current().network());
   OnWSNetReConnectLogin();
 }
 
@@ -260,15 +283,19 @@ void LoginCtrl::OnAppPauseFalse() {
 
 void LoginCtrl::AutoReConnectLogin() {
   const bool isPaused = App::currApplication->IsAppPause;
-  LogUtil::LogFormat("[LoginCtrl]AutoReConnectLogin IsAppPause:{0} IsConnected:{1} IsNetAvailable:{2} isDelayLogin:{3} isAutoReConnecting:{4}",
+  LogUtil::LogFormat(
+      "[LoginCtrl]AutoReConnectLogin IsAppPause:{0} IsConnected:{1} IsNetAvailable:{2} isDelayLogin:{3} "
+      "isAutoReConnecting:{4}",
       isPaused, Link().IsConnected(), NetConst::IsNetAvailable(), m_isDelayLogin, m_isAutoReConnecting);
   // A notice that the network is back must not cut off a session whose link never fell.
   if (Link().IsConnected()) return;
   AppGlobal::IsLoginSucceed = false;
   if (isPaused || !NetConst::IsNetAvailable() || m_isDelayLogin || m_isAutoReConnecting) return;
   m_isAutoReConnecting = true;
-  if (++m_autoReConnectTimes > 1) m_autoReConnectDelayTime = std::min(2 * m_autoReConnectDelayTime, kLongestReconnectDelay);
-  TimerUtil::GlobalSimpleTimer()->AddTimer(static_cast<float>(m_autoReConnectDelayTime), {this, &LoginCtrl::OnAutoReConnect});
+  if (++m_autoReConnectTimes > 1)
+    m_autoReConnectDelayTime = std::min(2 * m_autoReConnectDelayTime, kLongestReconnectDelay);
+  TimerUtil::GlobalSimpleTimer()->AddTimer(static_cast<float>(m_autoReConnectDelayTime),
+                                           {this, &LoginCtrl::OnAutoReConnect});
 }
 
 void LoginCtrl::OnAutoReConnect() {

@@ -10,7 +10,8 @@ namespace ProjectApp {
 /// The reply of the current session's login.
 class LoginModel : public BaseModel {
  public:
-  Nullable<Protocol::S2C_reg_login_data> loginData;  ///< Its `conf` is filled from the cache if it came without.
+  Nullable<Protocol::S2C_reg_login_data>
+      loginData;  ///< Its `conf` is filled from the cache if it came without.
   bool isNewUser = false;
 };
 

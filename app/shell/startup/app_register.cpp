@@ -1,5 +1,14 @@
 #include "app/shell/startup/app_register.h"
 
+#include "app/game/world/game_play_mgr.h"
+#include "app/protocol/login.h"
+#include "app/protocol/ws_net_mgr_register.h"
+#include "app/shell/channel/channel_mgr.h"
+#include "app/shell/config/config_mgr_register.h"
+#include "app/shell/module_mgr_register.h"
+#include "app/shell/preferences/preferences_mgr.h"
+#include "app/shell/startup/scenes.h"
+#include "app/ui_packages/all_binders.h"
 #include "framework/core/coroutine_mgr.h"
 #include "framework/core/date_time_mgr.h"
 #include "framework/core/dispatcher_mgr.h"
@@ -24,15 +33,6 @@
 #include "framework/resources/load_pipeline_mgr.h"
 #include "framework/resources/res_mgr.h"
 #include "framework/resources/version_mgr.h"
-#include "app/game/world/game_play_mgr.h"
-#include "app/protocol/login.h"
-#include "app/protocol/ws_net_mgr_register.h"
-#include "app/ui_packages/all_binders.h"
-#include "app/shell/channel/channel_mgr.h"
-#include "app/shell/config/config_mgr_register.h"
-#include "app/shell/module_mgr_register.h"
-#include "app/shell/preferences/preferences_mgr.h"
-#include "app/shell/startup/scenes.h"
 
 namespace ProjectApp {
 
@@ -50,7 +50,12 @@ void AppBaseRegister::Register() {
   AutoRegister();
 }
 
-void AppBaseRegister::RegisterManager() { AddManagers<AssetBundleMgr, CameraMgr, ConfigMgr, DateTimeMgr, DispatcherMgr, GameMgr, GraphicsMgr, LoadPipelineMgr, LogMgr, ModuleMgr, ResMgr, SceneMgr, VersionMgr, WSNetMgr, AudioMgr, CoroutineMgr, HttpMgr, SceneSwitchMgr, ScreenshotMgr, TickUpdateMgr, TimerMgr, UIMgr, VersionUpdateMgr, WorldSpaceMgr>(); }
+void AppBaseRegister::RegisterManager() {
+  AddManagers<AssetBundleMgr, CameraMgr, ConfigMgr, DateTimeMgr, DispatcherMgr, GameMgr, GraphicsMgr,
+              LoadPipelineMgr, LogMgr, ModuleMgr, ResMgr, SceneMgr, VersionMgr, WSNetMgr, AudioMgr,
+              CoroutineMgr, HttpMgr, SceneSwitchMgr, ScreenshotMgr, TickUpdateMgr, TimerMgr, UIMgr,
+              VersionUpdateMgr, WorldSpaceMgr>();
+}
 
 void AppBaseRegister::AutoRegister() {
   SceneMgr::Instance().AddScene(Make<GamePlayScene>());
@@ -62,7 +67,8 @@ void AppBaseRegister::AutoRegister() {
   ModuleMgrRegister::AutoRegisterCtrl();
   ModuleMgrRegister::AutoRegisterUICtrl();
   UI::BindAllPackages();
-  for (const char* package : {"A000_common", "A001_commonModule", "A002_bigBackground"}) UIMgr::Instance().RegisterCommonPackage(package);
+  for (const char* package : {"A000_common", "A001_commonModule", "A002_bigBackground"})
+    UIMgr::Instance().RegisterCommonPackage(package);
 }
 
 void AppRegister::Register() {
@@ -74,9 +80,13 @@ void AppRegister::RegisterManager() { AddManagers<ChannelMgr, PreferencesMgr, Ga
 
 void AppRegister::CustomRegister() {
   AssetTable permanent;
-  for (const std::string shader : {"ui_bitmap_font", "ui_image", "ui_text", "ui_blur", "skeleton_blend", "ui_skeleton_blend"}) permanent["Shader/" + shader] = UAssetType::Shader;
+  for (const std::string shader :
+       {"ui_bitmap_font", "ui_image", "ui_text", "ui_blur", "skeleton_blend", "ui_skeleton_blend"})
+    permanent["Shader/" + shader] = UAssetType::Shader;
   ResMgr::Instance().SetPermanentAssets(std::move(permanent));
-  for (const char* bundle : {"atlas/common.bytes", "shared/staticshared.bytes", "shared/spinelibshared.bytes"}) AssetBundleMgr::Instance().AddStaticAssetBundle(bundle);
+  for (const char* bundle :
+       {"atlas/common.bytes", "shared/staticshared.bytes", "shared/spinelibshared.bytes"})
+    AssetBundleMgr::Instance().AddStaticAssetBundle(bundle);
   UIMgr::Instance().RegisterFont("GreeceBlack", {});
   WSNetMgr::Instance().RegisterC2SProtoLogIgnore(Protocol::C2S_heartbeat::kType);
   WSNetMgr::Instance().RegisterS2CProtoLogIgnore(Protocol::S2C_heartbeat::kType);

@@ -4,8 +4,8 @@
 
 namespace ProjectApp {
 
-/// Tells the framework of its own managers, and of the game's scenes, tables, messages, modules and UI packages.
-/// Managers start in the order in which they are added.
+/// Tells the framework of its own managers, and of the game's scenes, tables, messages, modules and UI
+/// packages. Managers start in the order in which they are added.
 struct AppBaseRegister {
   static void Register();
   static void RegisterManager();

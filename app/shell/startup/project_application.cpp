@@ -134,7 +134,8 @@ void ProjectApplication::SetHighFrameRateMode(bool isHFRMode) {
 }
 
 void ProjectApplication::SetScreenResolution(float width, float height, bool isFullScreen) {
-  StartRoutine(OnSetScreenResolution(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)), isFullScreen));
+  StartRoutine(OnSetScreenResolution(static_cast<int>(std::lround(width)),
+                                     static_cast<int>(std::lround(height)), isFullScreen));
 }
 
 Routine ProjectApplication::OnSetScreenResolution(int width, int height, bool isFullScreen) {

@@ -7,7 +7,8 @@ namespace ProjectApp {
 
 /// The way from the host into the game.
 struct MainLauncher {
-  /// Call once, when the screen and the data folder are there. A `serverUrl` replaces the deployment's endpoints.
+  /// Call once, when the screen and the data folder are there. A `serverUrl` replaces the deployment's
+  /// endpoints.
   static void Main(std::string serverUrl = {});
   static void ScreenOrientationSetting();
 };
@@ -21,8 +22,8 @@ struct AppInfoRedirection {
   static void RedirectionStaticField();
 };
 
-/// The application object: it sets the display up, registers everything, starts the managers and enters the main
-/// scene, at launch and again after each restart.
+/// The application object: it sets the display up, registers everything, starts the managers and enters the
+/// main scene, at launch and again after each restart.
 class ProjectApplication : public KApplication {
  public:
   /// Made on first use; null once the application is quitting.

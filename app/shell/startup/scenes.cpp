@@ -44,7 +44,8 @@ void AppScene::Dispose() {
 void AppScene::OnLeave() { LoadPipelineMgr::Instance().UnloadPreLoad(PreLoadId()); }
 
 void AppScene::PreLoad(Delegate<int, int> onProgress, Action onComplete) {
-  LoadPipelineMgr::Instance().PreLoad(PreLoadId(), GetLoader(), preLoadAssetDict, std::move(onProgress), std::move(onComplete));
+  LoadPipelineMgr::Instance().PreLoad(PreLoadId(), GetLoader(), preLoadAssetDict, std::move(onProgress),
+                                      std::move(onComplete));
 }
 
 void MainScene::OnEnter() {
@@ -61,7 +62,8 @@ void MainScene::OnEnter() {
 void MainScene::OnSwitchSceneComplete(const Payload&) {
   TimerUtil::GlobalSimpleTimer()->AddTimer(kSplashSeconds, [] { Channel::Current().hideSplashPage(); });
   StartUpAppProcess();
-  for (const std::string& event : WithNewUserTwin("loading_time")) ChannelMgr::Instance().StartStatisticTimeEvent(event);
+  for (const std::string& event : WithNewUserTwin("loading_time"))
+    ChannelMgr::Instance().StartStatisticTimeEvent(event);
   ChannelMgr::Instance().SendStatisticEvent("init_loading_page");
 }
 
@@ -93,7 +95,8 @@ void MainScene::OnPermanentAssetsInitComplete() {
 void MainScene::OnLoginSucceed() {
   App::SetLoadingUI("PreferencesInit", 60);
   Prefs().InitPreferences();
-  for (const std::string& event : WithNewUserTwin("loading_time")) ChannelMgr::Instance().EndStatisticTimeEvent(event, kLongestReportedLoadMs);
+  for (const std::string& event : WithNewUserTwin("loading_time"))
+    ChannelMgr::Instance().EndStatisticTimeEvent(event, kLongestReportedLoadMs);
 }
 
 void MainScene::OnPreferencesInited() {
@@ -112,13 +115,15 @@ void MainScene::OnPreLoadComplete() {
 }
 
 void MainScene::OnLoadingComplete() {
-  TimerUtil::GlobalSimpleTimer()->AddTimer(kFullBarSeconds, {this, [this] {
-    AudioMgr::Instance().InitDefaultButtonSound(AudioMgr::kDefaultButtonSound);
-    AudioMgr::Instance().PlayBGM("bgm_MainScene");
-    ShowScene();
-    HideLoadingUI();
-    for (const std::string& event : WithNewUserTwin("init_main_page")) ChannelMgr::Instance().SendStatisticEvent(event);
-  }});
+  TimerUtil::GlobalSimpleTimer()->AddTimer(
+      kFullBarSeconds, {this, [this] {
+                          AudioMgr::Instance().InitDefaultButtonSound(AudioMgr::kDefaultButtonSound);
+                          AudioMgr::Instance().PlayBGM("bgm_MainScene");
+                          ShowScene();
+                          HideLoadingUI();
+                          for (const std::string& event : WithNewUserTwin("init_main_page"))
+                            ChannelMgr::Instance().SendStatisticEvent(event);
+                        }});
 }
 
 void MainScene::ShowScene() {
@@ -130,12 +135,14 @@ void MainScene::ShowScene() {
 }
 
 void PreloadScene::OnEnter() {
-  Listen(AppDispatcher::Instance(), AppMsg::UI_LoadingUIProgressComplete, {this, &PreloadScene::OnLoadingComplete});
+  Listen(AppDispatcher::Instance(), AppMsg::UI_LoadingUIProgressComplete,
+         {this, &PreloadScene::OnLoadingComplete});
   App::SetLoadingUI(m_loadingText, 0);
 }
 
 void PreloadScene::OnSwitchSceneComplete(const Payload&) {
-  PreLoad([](int loaded, int total) { App::SetLoadingUIProgress(100 * loaded / total); }, [] { App::SetLoadingUIProgressComplete(); });
+  PreLoad([](int loaded, int total) { App::SetLoadingUIProgress(100 * loaded / total); },
+          [] { App::SetLoadingUIProgressComplete(); });
 }
 
 void PreloadScene::OnLoadingComplete() {

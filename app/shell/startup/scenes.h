@@ -27,8 +27,8 @@ class AppScene : public BaseScene {
   Owned<AssetLoader> m_loader;
 };
 
-/// The scene that the game runs in. Entering it runs the start-up pipeline, each step begun by the message with
-/// which the one before ends, from the assets through the login to `Game_Start`.
+/// The scene that the game runs in. Entering it runs the start-up pipeline, each step begun by the message
+/// with which the one before ends, from the assets through the login to `Game_Start`.
 class MainScene : public AppScene {
  public:
   MainScene() : AppScene(0) {}

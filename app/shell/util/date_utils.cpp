@@ -20,13 +20,19 @@ int GetNowClientTime() { return static_cast<int>(Clock::WallTime()); }
 int GetNowHourTimeStamp() { return DateTime::Now().Hour() * kHour; }
 int GetNowMinuteTimeStamp() { return DateTime::Now().Minute() * kMinute; }
 int GetNowSecondTimeStamp() { return DateTime::Now().Second(); }
-int GetNowTimeStampFromZeroOClock() { return GetNowHourTimeStamp() + GetNowMinuteTimeStamp() + GetNowSecondTimeStamp(); }
+int GetNowTimeStampFromZeroOClock() {
+  return GetNowHourTimeStamp() + GetNowMinuteTimeStamp() + GetNowSecondTimeStamp();
+}
 
 std::string FixZero(int num) { return (num < 10 ? "0" : "") + std::to_string(num); }
 
-std::string GetTimeDiff(int diff) { return diff < 0 ? "0" : FixZero(diff % kDay / kHour) + ":" + GetTimeDiffMinuteAndSecond(diff); }
+std::string GetTimeDiff(int diff) {
+  return diff < 0 ? "0" : FixZero(diff % kDay / kHour) + ":" + GetTimeDiffMinuteAndSecond(diff);
+}
 
-std::string GetTimeDiffMinuteAndSecond(int diff) { return diff < 0 ? "0" : FixZero(diff % kHour / kMinute) + ":" + FixZero(diff % kMinute); }
+std::string GetTimeDiffMinuteAndSecond(int diff) {
+  return diff < 0 ? "0" : FixZero(diff % kHour / kMinute) + ":" + FixZero(diff % kMinute);
+}
 
 std::string GetTimeDiffShowAll(int diff) {
   if (diff <= 0) return std::to_string(diff);

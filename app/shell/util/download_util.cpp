@@ -20,7 +20,8 @@ Routine DownloadUtil::Download(std::string url, bool isCache) {
   const HttpResponse& response = request.Response();
   const std::shared_ptr<Texture> texture = response.IsOk() ? Texture::FromEncoded(response.Bytes()) : nullptr;
   if (!texture) {
-    LogUtil::LogErrorFormat("[HttpMgr] DownloadSprite() {0} {1}", url, response.IsOk() ? "is no picture" : response.error);
+    LogUtil::LogErrorFormat("[HttpMgr] DownloadSprite() {0} {1}", url,
+                            response.IsOk() ? "is no picture" : response.error);
     co_return;
   }
   const std::shared_ptr<const Sprite> sprite = Sprite::Of(texture);

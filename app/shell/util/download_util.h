@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "app/prelude.h"
 #include "framework/core/singleton.h"
 #include "platform/render/sprite.h"

@@ -18,7 +18,8 @@ class LoadingUI : public Screen<UI::CS608_loading::com_loading> {
 /// Also turns a start-up that has failed or stalled into the reconnect window.
 class LoadingUICtrl : public ScreenCtrl<LoadingUI> {
  public:
-  LoadingUICtrl() : ScreenCtrl(UICtrlMsg::Ctrl_LoadingOpen, UICtrlMsg::Ctrl_LoadingClose, CommonUIConfig::LoadingUI) {}
+  LoadingUICtrl()
+      : ScreenCtrl(UICtrlMsg::Ctrl_LoadingOpen, UICtrlMsg::Ctrl_LoadingClose, CommonUIConfig::LoadingUI) {}
 
  private:
   void AddListener() override;

@@ -51,45 +51,59 @@ void ReconnectUI::SetReconnectStatus(WSNetState state) {
 
 void ReconnectUI::ShowHelp() {
   ui->com_btnStatus->cont_status->SetSelectedIndex(UI::CS603_gameWindows::com_btnStatus::Status_help);
-  ChannelMgr::Instance().SendStatisticEventWithParam("network_error", Format("{0},{1}", ToString(*m_state), IsGameShown()));
+  ChannelMgr::Instance().SendStatisticEventWithParam("network_error",
+                                                     Format("{0},{1}", ToString(*m_state), IsGameShown()));
 }
 
 void ReconnectUI::OnRetry() {
   using enum WSNetState;
   const WSNetState state = WSNetMgr::Instance().state;
-  if (state == RequestConfiging || state == LoginFailed_MustDelay || state == PreferencesParseError || state == ConfigParseError) return;
+  if (state == RequestConfiging || state == LoginFailed_MustDelay || state == PreferencesParseError ||
+      state == ConfigParseError)
+    return;
   LoginCtrl::Instance->ConnectLogin();
   SendUI(UICtrlMsg::GameLoadingUI_Open);
 }
 
-void ReconnectUI::OnHelp() { Channel::Current().feedback(Format("Error: Network error: {0}, GameSence Shown: {1}", ui->text_status->Text(), IsGameShown())); }
+void ReconnectUI::OnHelp() {
+  Channel::Current().feedback(
+      Format("Error: Network error: {0}, GameSence Shown: {1}", ui->text_status->Text(), IsGameShown()));
+}
 
 void ReconnectUICtrl::AddListener() {
   AppDispatcher& app = AppDispatcher::Instance();
   const Action openIfStuck{this, &ReconnectUICtrl::OpenUnlessLoggedIn};
   Listen(uiCtrlDispatcher, UICtrlMsg::OpenReconnectFunc, openIfStuck);
   Listen(uiCtrlDispatcher, UICtrlMsg::CloseReconnectFunc, {this, [this] { m_openStatus = false; }});
-  Listen(ctrlDispatcher, CtrlMsg::Login_Succeed, {this, [this] {
-    // The pipeline runs inside this same message, and may already have failed.
-    if (WSNetMgr::Instance().state != WSNetState::ConfigParseError) CloseUI();
-  }});
+  Listen(ctrlDispatcher, CtrlMsg::Login_Succeed,
+         {this, [this] {
+            // The pipeline runs inside this same message, and may already have failed.
+            if (WSNetMgr::Instance().state != WSNetState::ConfigParseError) CloseUI();
+          }});
   Listen(ctrlDispatcher, CtrlMsg::Login_ReloginSucceed, {this, &BaseUICtrl::CloseUI});
   Listen(ctrlDispatcher, CtrlMsg::Login_ReloginWaitDelay, {this, [this](const Payload& seconds) {
-    OpenUI();
-    if (ui) ui->ShowWait(seconds.As<int>());
-  }});
+                                                             OpenUI();
+                                                             if (ui) ui->ShowWait(seconds.As<int>());
+                                                           }});
   Listen(ctrlDispatcher, CtrlMsg::Login_ReloginWaitDelayEnd, {this, [this] {
-    OpenUI();
-    if (ui) ui->CloseWait();
-  }});
-  Listen(ctrlDispatcher, CtrlMsg::EnableReconect, {this, [this] { if (!NetConst::IsNetAvailable() && !WSNetMgr::Instance().IsConnected()) OpenUI(); }});
-  Listen(app, AppMsg::WebSocketServer_ConnectStart, [=] { TimerUtil::GlobalSimpleTimer()->AddTimer(kPatienceSeconds, openIfStuck); });
-  Listen(app, AppMsg::WebSocketServer_ConnectSucceed, [=] { TimerUtil::GlobalSimpleTimer()->RemoveTimer(openIfStuck); });
-  for (const MsgId trouble : {AppMsg::WebSocketServer_ConnectNoNetwork, AppMsg::WebSocketServer_ConnectFailed, AppMsg::WebSocketServer_Disconnect, AppMsg::WebSocketServer_Exception, AppMsg::WebSocketServer_HeatBeatOverTime}) {
+                                                                OpenUI();
+                                                                if (ui) ui->CloseWait();
+                                                              }});
+  Listen(ctrlDispatcher, CtrlMsg::EnableReconect,
+         {this, [this] {
+            if (!NetConst::IsNetAvailable() && !WSNetMgr::Instance().IsConnected()) OpenUI();
+          }});
+  Listen(app, AppMsg::WebSocketServer_ConnectStart,
+         [=] { TimerUtil::GlobalSimpleTimer()->AddTimer(kPatienceSeconds, openIfStuck); });
+  Listen(app, AppMsg::WebSocketServer_ConnectSucceed,
+         [=] { TimerUtil::GlobalSimpleTimer()->RemoveTimer(openIfStuck); });
+  for (const MsgId trouble : {AppMsg::WebSocketServer_ConnectNoNetwork, AppMsg::WebSocketServer_ConnectFailed,
+                              AppMsg::WebSocketServer_Disconnect, AppMsg::WebSocketServer_Exception,
+                              AppMsg::WebSocketServer_HeatBeatOverTime}) {
     Listen(app, trouble, {this, [this] {
-      SendUI(UICtrlMsg::GameLoadingUI_Close);
-      OpenUI();
-    }});
+                            SendUI(UICtrlMsg::GameLoadingUI_Close);
+                            OpenUI();
+                          }});
   }
 }
 
@@ -105,7 +119,8 @@ void ReconnectUICtrl::CloseUI(const Payload& args) {
 
 void ReconnectUICtrl::OpenUnlessLoggedIn() {
   const WSNetMgr& link = WSNetMgr::Instance();
-  if (link.state == WSNetState::LoginSuccess || (link.state == WSNetState::NeedUpdate && link.IsConnected())) return;
+  if (link.state == WSNetState::LoginSuccess || (link.state == WSNetState::NeedUpdate && link.IsConnected()))
+    return;
   m_openStatus = true;
   OpenUI();
 }
@@ -120,7 +135,8 @@ void GameLoadingUI::OnOpen(const Payload& wait) {
 void GameLoadingUI::ShowSpinner() {
   ui->img_loading->SetVisible(true);
   ui->tra_loading->Play();
-  if (m_waitTime.waitTime > 0) TimerUtil::GamePlaySimpleTimer()->AddTimer(kPatienceSeconds, {this, &GameLoadingUI::TimeOut});
+  if (m_waitTime.waitTime > 0)
+    TimerUtil::GamePlaySimpleTimer()->AddTimer(kPatienceSeconds, {this, &GameLoadingUI::TimeOut});
 }
 
 void GameLoadingUI::TimeOut() {

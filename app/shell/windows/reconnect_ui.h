@@ -7,8 +7,8 @@
 
 namespace ProjectApp {
 
-/// Shows the link's state while it is in trouble, with a retry button and, once nothing has changed for a while,
-/// a way to ask for help.
+/// Shows the link's state while it is in trouble, with a retry button and, once nothing has changed for a
+/// while, a way to ask for help.
 class ReconnectUI : public Screen<UI::CS603_gameWindows::com_retry> {
  public:
   /// Counts down the wait that the server asked for.
@@ -30,7 +30,9 @@ class ReconnectUI : public Screen<UI::CS603_gameWindows::com_retry> {
 
 class ReconnectUICtrl : public ScreenCtrl<ReconnectUI> {
  public:
-  ReconnectUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenReconnectUI, UICtrlMsg::C_CloseReconnectUI, CommonUIConfig::ReconnectUI) {}
+  ReconnectUICtrl()
+      : ScreenCtrl(UICtrlMsg::C_OpenReconnectUI, UICtrlMsg::C_CloseReconnectUI, CommonUIConfig::ReconnectUI) {
+  }
 
   /// Refused while it is forbidden or the update window is up.
   void OpenUI(const Payload& args = {}) override;
@@ -55,7 +57,9 @@ class GameLoadingUI : public Screen<UI::CS603_gameWindows::com_gameLoading> {
 
 class GameLoadingUICtrl : public ScreenCtrl<GameLoadingUI> {
  public:
-  GameLoadingUICtrl() : ScreenCtrl(UICtrlMsg::GameLoadingUI_Open, UICtrlMsg::GameLoadingUI_Close, CommonUIConfig::GameLoadingUI) {}
+  GameLoadingUICtrl()
+      : ScreenCtrl(UICtrlMsg::GameLoadingUI_Open, UICtrlMsg::GameLoadingUI_Close,
+                   CommonUIConfig::GameLoadingUI) {}
 
  private:
   void AddListener() override;

@@ -12,14 +12,21 @@ using UpdateButtons = UI::CS603_gameWindows::com_buttomStatus;
 
 void UpdataUI::OnOpen(const Payload& page) {
   UpdateButtons& buttons = *ui->com_buttomStatus;
-  buttons.cont_showStatus->SetSelectedIndex(page.IsEmpty() ? UpdateButtons::Showstatus_showNeed : page.As<int>());
+  buttons.cont_showStatus->SetSelectedIndex(page.IsEmpty() ? UpdateButtons::Showstatus_showNeed
+                                                           : page.As<int>());
   buttons.btn_update->onClick.Set({Ctrl(), &UpdataUICtrl::OnGameUpdata});
   buttons.btn_cancel->onClick.Set({this, &UpdataUI::CtrlCloseUI});
 }
 
 void UpdataUICtrl::AddListener() {
-  Listen(uiCtrlDispatcher, UICtrlMsg::UpdateUI_ShowNeed, {this, [this](const Payload& data) { Show(data.As<UpdateUIData>(), UpdateButtons::Showstatus_showNeed); }});
-  Listen(uiCtrlDispatcher, UICtrlMsg::UpdateUI_ShowMust, {this, [this](const Payload& update) { Show({update.As<Protocol::Update>()}, UpdateButtons::Showstatus_showMust); }});
+  Listen(uiCtrlDispatcher, UICtrlMsg::UpdateUI_ShowNeed, {this, [this](const Payload& data) {
+                                                            Show(data.As<UpdateUIData>(),
+                                                                 UpdateButtons::Showstatus_showNeed);
+                                                          }});
+  Listen(uiCtrlDispatcher, UICtrlMsg::UpdateUI_ShowMust, {this, [this](const Payload& update) {
+                                                            Show({update.As<Protocol::Update>()},
+                                                                 UpdateButtons::Showstatus_showMust);
+                                                          }});
 }
 
 void UpdataUICtrl::Show(UpdateUIData data, int page) {
@@ -41,7 +48,10 @@ void UpdataUICtrl::CloseUI(const Payload& args) {
   std::exchange(m_data.cancelFunc, {})();
 }
 
-void WaterMaskUI::OnOpen(const Payload&) { ui->text_code->SetText((Channel::CurrType == ChannelType::LocalDebug ? "TestServer_" : "") + Global().LoginData().invite_code); }
+void WaterMaskUI::OnOpen(const Payload&) {
+  ui->text_code->SetText((Channel::CurrType == ChannelType::LocalDebug ? "TestServer_" : "") +
+                         Global().LoginData().invite_code);
+}
 
 void LoginUI::OnOpen(const Payload&) {
   ui->btn_facebookLogin->onClick.Set([] { Channel::Current().facebookLogin(); });

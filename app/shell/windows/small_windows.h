@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+
 #include "app/shell/common/common_global.h"
 #include "app/shell/game_screen.h"
 #include "app/shell/session/login_ctrl.h"
@@ -19,7 +20,8 @@ class UpdataUI : public Screen<UI::CS603_gameWindows::com_gameUpdate, UpdataUICt
 
 class UpdataUICtrl : public ScreenCtrl<UpdataUI> {
  public:
-  UpdataUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenUpdataUI, UICtrlMsg::C_CloseUpdateUI, CommonUIConfig::UpdataUI) {}
+  UpdataUICtrl()
+      : ScreenCtrl(UICtrlMsg::C_OpenUpdataUI, UICtrlMsg::C_CloseUpdateUI, CommonUIConfig::UpdataUI) {}
 
   /// Hands the offer to the host and quits.
   void OnGameUpdata();
@@ -41,7 +43,8 @@ class WaterMaskUI : public Screen<UI::CS603_gameWindows::com_waterMask> {
 
 class WaterMaskUICtrl : public ScreenCtrl<WaterMaskUI> {
  public:
-  WaterMaskUICtrl() : ScreenCtrl(UICtrlMsg::WaterMaskUI_Open, UICtrlMsg::WaterMaskUI_Close, CommonUIConfig::WaterMaskUI) {}
+  WaterMaskUICtrl()
+      : ScreenCtrl(UICtrlMsg::WaterMaskUI_Open, UICtrlMsg::WaterMaskUI_Close, CommonUIConfig::WaterMaskUI) {}
 
  private:
   void AddListener() override { Listen(ctrlDispatcher, CtrlMsg::Game_Start, {this, &BaseUICtrl::OpenUI}); }
@@ -58,7 +61,9 @@ class LoginUICtrl : public ScreenCtrl<LoginUI> {
   LoginUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenLoginUI, UICtrlMsg::C_CloseLoginUI, CommonUIConfig::LoginUI) {}
 
  private:
-  void AddListener() override { Listen(ctrlDispatcher, CtrlMsg::BindLoginTokenFinish, {this, &BaseUICtrl::CloseUI}); }
+  void AddListener() override {
+    Listen(ctrlDispatcher, CtrlMsg::BindLoginTokenFinish, {this, &BaseUICtrl::CloseUI});
+  }
 };
 
 /// The shared reward popup: an icon, a line, and one button that runs the caller's action once.
@@ -72,7 +77,9 @@ class CommonCongratulationUI : public Screen<UI::CS605_congratulation::com_congr
 /// A congratulation that comes while one is open waits its turn.
 class CommonCongratulationUICtrl : public ScreenCtrl<CommonCongratulationUI> {
  public:
-  CommonCongratulationUICtrl() : ScreenCtrl(UICtrlMsg::CongratulationUI_Open, UICtrlMsg::CongratulationUI_Close, CommonUIConfig::CongratulationUI) {}
+  CommonCongratulationUICtrl()
+      : ScreenCtrl(UICtrlMsg::CongratulationUI_Open, UICtrlMsg::CongratulationUI_Close,
+                   CommonUIConfig::CongratulationUI) {}
 
   void OpenUI(const Payload& data) override;
   void CloseUI(const Payload& args = {}) override;

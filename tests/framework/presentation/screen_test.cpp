@@ -47,7 +47,8 @@ struct com_popup : Gui::Component {};
 class PopupUIRealize : public Screen<T900_screens::com_popup> {
   void SetUIInfo(UIInfo& info) override {
     info.layerType = UILayerType::Top;
-    info.isNeedUIMask = info.isNeedUIMaskCloseUIEvent = info.isNeedUIAnimation = info.isClosetWorldRaycast = true;
+    info.isNeedUIMask = info.isNeedUIMaskCloseUIEvent = info.isNeedUIAnimation = info.isClosetWorldRaycast =
+        true;
   }
   void OnInit() override { g_calls.Note("init"); }
   void OnBind() override {
@@ -106,9 +107,10 @@ struct NotingScene : BaseScene {
 struct ScreenApplication : KApplication {
   void Enable() override {
     KApplication::Enable();
-    for (IMgr* mgr : std::initializer_list<IMgr*>{&CameraMgr::Instance(), &DispatcherMgr::Instance(), &GameMgr::Instance(),
-             &ModuleMgr::Instance(), &ResMgr::Instance(), &SceneMgr::Instance(), &SceneSwitchMgr::Instance(),
-             &UIMgr::Instance(), &WorldSpaceMgr::Instance()}) {
+    for (IMgr* mgr : std::initializer_list<IMgr*>{
+             &CameraMgr::Instance(), &DispatcherMgr::Instance(), &GameMgr::Instance(), &ModuleMgr::Instance(),
+             &ResMgr::Instance(), &SceneMgr::Instance(), &SceneSwitchMgr::Instance(), &UIMgr::Instance(),
+             &WorldSpaceMgr::Instance()}) {
       GlobalMgr::Instance().AddMgr(*mgr);
     }
     for (const int index : {1, 0}) SceneMgr::Instance().AddScene(Make<NotingScene>(index));
@@ -124,13 +126,16 @@ struct ScreenApplication : KApplication {
 struct ScreenTest : testing::Test {
   void SetUp() override {
     UseTestAssets();
-    EngineLauncher::SetEnterAppMainFunc(
-        [] { App::InitApplication(SceneObject::Create(AppObjConst::ApplicationGoName)->AddComponent<ScreenApplication>()); });
+    EngineLauncher::SetEnterAppMainFunc([] {
+      App::InitApplication(
+          SceneObject::Create(AppObjConst::ApplicationGoName)->AddComponent<ScreenApplication>());
+    });
     SceneObject::Create(AppObjConst::LauncherGoName)->AddComponent<EngineLauncher>();
     ASSERT_EQ(g_calls.Take(), "enter0");
     RunFrames();
     ASSERT_EQ(g_calls.Take(), "complete0");
-    AppDispatcher::Instance().AddListener(AppMsg::WorldRaycast_EnableChange, [this](const Payload& on) { isWorldOn = on.As<bool>(); });
+    AppDispatcher::Instance().AddListener(AppMsg::WorldRaycast_EnableChange,
+                                          [this](const Payload& on) { isWorldOn = on.As<bool>(); });
   }
 
   void TearDown() override {
@@ -146,7 +151,9 @@ struct ScreenTest : testing::Test {
   }
 
   /// A page whose button opens the popup.
-  static void OpenPage() { Open("Page")->baseUI->GetChild("btn_open")->onClick.Set([] { Send(kOpenPopup); }); }
+  static void OpenPage() {
+    Open("Page")->baseUI->GetChild("btn_open")->onClick.Set([] { Send(kOpenPopup); });
+  }
 
   static void Send(MsgId id, const Payload& args = {}) { UICtrlDispatcher::Instance().Dispatch(id, args); }
   static Handle<BaseUI> Popup() { return UIMgr::Instance().GetDynamicUI("PopupUI"); }
@@ -211,7 +218,8 @@ TEST_F(ScreenTest, TheMaskShieldsThePageClosesOnATapAndIsReusedLikeNew) {
   EXPECT_FALSE(Popup());
   RunSeconds(kAnimation);
 
-  const auto plain = Open("Plain", {.assetName = "com_popup", .isNeedUIMask = true, .uiMaskCustomColor = {1, 0, 0, 0.5f}});
+  const auto plain =
+      Open("Plain", {.assetName = "com_popup", .isNeedUIMask = true, .uiMaskCustomColor = {1, 0, 0, 0.5f}});
   EXPECT_EQ(plain->uiMask, mask);
   EXPECT_EQ(mask->GetColor(), Color(1, 0, 0, 0.5f));
   EXPECT_EQ(mask->Alpha(), 1);
@@ -273,7 +281,8 @@ TEST_F(ScreenTest, WorldInputReturnsWithTheLastBlockingScreenEvenIfItsHookFails)
 
 TEST_F(ScreenTest, BadDescriptionsOpenNothing) {
   EXPECT_FALSE(Open(""));
-  EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre("[UIMgr]Create DescribedUI T900_screens/com_page UI Name Is Null"));
+  EXPECT_THAT(std::exchange(log.errors, {}),
+              ElementsAre("[UIMgr]Create DescribedUI T900_screens/com_page UI Name Is Null"));
   EXPECT_THROW(Open("NoLayer", {.layerType = UILayerType::None}), std::out_of_range);
   EXPECT_THROW(Open("NoComponent", {.assetName = "com_missing"}), std::runtime_error);
   EXPECT_EQ(UIMgr::Instance().GetExistDynamicUICount(), 0);
@@ -365,8 +374,8 @@ TEST_F(ScreenTest, ASceneSwitchClosesTheScreensThatAskAndEmptiesTheDynamicCache)
   scenes.SwitchScene(0);
   scenes.SwitchScene(7);
   EXPECT_THAT(std::exchange(log.errors, {}),
-              ElementsAre("[SceneMgr]Set Scene Failed: Switch Repetitive Scene", "[SceneMgr]No Have This Scene: 7",
-                          "[SceneMgr]Set Scene Failed: Scene Is Null"));
+              ElementsAre("[SceneMgr]Set Scene Failed: Switch Repetitive Scene",
+                          "[SceneMgr]No Have This Scene: 7", "[SceneMgr]Set Scene Failed: Scene Is Null"));
 
   scenes.SwitchScene(1, "!");
   RunSeconds(0.08);
