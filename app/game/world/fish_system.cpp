@@ -99,11 +99,11 @@ void FishSystem::CreateFish(FishPropertyComponent place, VORef<FishVO> fishVO) {
   FishEntity& fish =
       *world->entitySystem->AddFishEntity(place, fishVO, m_fishsPool.Get(GetFishAssetPath(*fishVO)));
   const bool isCredit = fishVO->fishType == FishType::Credit;
-  if (isCredit || fishVO->fishType == FishType::Coin) {
+  // A fish that must not glow takes none: to the pool, a glow that is switched off is free for the next fish.
+  if (isCredit ? !world->isFullCreditGet : fishVO->fishType == FishType::Coin) {
     const Handle<SceneObject> glow = fish.fishProperty.effect = m_glowPool.Get();
     glow->SetParent(fish.go.gameObject, false);
     glow->SetLocalPosition({-fish.go.spriteRenderer->Size().x / 2, 0, 0});
-    glow->SetActive(!(isCredit && world->isFullCreditGet));
     glow->GetComponent<SpriteRenderer>()->color = isCredit ? Def::VioletColor : Color::White();
   }
   fish.go.rootGo->SetParent(place.isCoinFishRoot ? m_coinFishRoot : m_fishRoot, false);

@@ -20,6 +20,7 @@
 #include "framework/net/ws_net_mgr.h"
 #include "framework/presentation/audio_mgr.h"
 #include "framework/presentation/camera_mgr.h"
+#include "framework/presentation/debug/assist_debug_mgr.h"
 #include "framework/presentation/game_mgr.h"
 #include "framework/presentation/log_mgr.h"
 #include "framework/presentation/scene_mgr.h"
@@ -51,9 +52,9 @@ void AppBaseRegister::Register() {
 }
 
 void AppBaseRegister::RegisterManager() {
-  AddManagers<AssetBundleMgr, CameraMgr, ConfigMgr, DateTimeMgr, DispatcherMgr, GameMgr, GraphicsMgr,
-              LoadPipelineMgr, LogMgr, ModuleMgr, ResMgr, SceneMgr, VersionMgr, WSNetMgr, AudioMgr,
-              CoroutineMgr, HttpMgr, SceneSwitchMgr, ScreenshotMgr, TickUpdateMgr, TimerMgr, UIMgr,
+  AddManagers<AssistDebugMgr, AssetBundleMgr, CameraMgr, ConfigMgr, DateTimeMgr, DispatcherMgr, GameMgr,
+              GraphicsMgr, LoadPipelineMgr, LogMgr, ModuleMgr, ResMgr, SceneMgr, VersionMgr, WSNetMgr,
+              AudioMgr, CoroutineMgr, HttpMgr, SceneSwitchMgr, ScreenshotMgr, TickUpdateMgr, TimerMgr, UIMgr,
               VersionUpdateMgr, WorldSpaceMgr>();
 }
 
