@@ -1,5 +1,13 @@
 #include "app/shell/module_mgr_register.h"
 
+#include "app/features/activity/activity_ui.h"
+#include "app/features/broadcast/broadcast_model.h"
+#include "app/features/broadcast/broadcast_ui.h"
+#include "app/features/check_in/check_in_global.h"
+#include "app/features/check_in/check_in_ui.h"
+#include "app/features/rate_us/rate_us_ui.h"
+#include "app/features/tasks/task_achievement_ctrl.h"
+#include "app/features/tasks/task_achievement_ui.h"
 #include "app/game/bottle/bottle_reward_ui.h"
 #include "app/game/fish_chart/fish_display_ui.h"
 #include "app/game/gp_card/gp_card_congratulation_ui.h"
@@ -42,8 +50,12 @@ void ModuleMgrRegister::AutoRegisterModel() {
   modules.Add<UnlockFishModel>();
   modules.Add<InfoModel>();
   modules.Add<LoginModel>();
+  modules.Add<ActivityModel>();
+  modules.Add<BroadcastModel>();
+  modules.Add<CheckInModel>();
   modules.Add<GPCardCongratulationModel>();
   modules.Add<GPCardExchangeModel>();
+  modules.Add<TaskAchievementConfigModel>();
 }
 
 void ModuleMgrRegister::AutoRegisterCtrl() {
@@ -56,6 +68,7 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
   modules.Add<ChannelMsg_CommonCtrl>();
   modules.Add<CommonInitCtrl>();
   modules.Add<PreferencesDataReadyCtrl>();
+  modules.Add<TaskAchievementCtrl>();
 }
 
 void ModuleMgrRegister::AutoRegisterUICtrl() {
@@ -69,7 +82,10 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
   modules.Add<PullUICtrl>();
   modules.Add<SettingUICtrl>();
   modules.Add<UnlockFishUICtrl>();
+  modules.Add<ActivityUICtrl>();
   modules.Add<BasicInfoUICtrl>();
+  modules.Add<BroadcastUICtrl>();
+  modules.Add<CheckInUICtrl>();
   modules.Add<CommonCongratulationUICtrl>();
   modules.Add<GameLoadingUICtrl>();
   modules.Add<LoginUICtrl>();
@@ -79,7 +95,11 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
   modules.Add<GPCardCongratulationUICtrl>();
   modules.Add<GPCardExchangeUICtrl>();
   modules.Add<LoadingUICtrl>();
+  modules.Add<FeedBackUICtrl>();
+  modules.Add<FullRateUICtrl>();
+  modules.Add<RateUsUICtrl>();
   modules.Add<RewardTransitionUICtrl>();
+  modules.Add<TaskAchievenmentUICtrl>();
   modules.Add<TipsUICtrl>();
 }
 

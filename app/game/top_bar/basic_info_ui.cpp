@@ -40,6 +40,8 @@ void BasicInfoUI::OnOpen(const Payload&) {
 }
 
 void BasicInfoUI::RefreshBasicInfo() {
+  // At a quit or a restart the models go before the screens do.
+  if (!Global().infoModel) return;
   const auto& bar = ui->com_Info;
   bar->cont_uiStatus->SetSelectedIndex(Global().GiftSwitchInt());
   if (!CommonConst::RewardAniStatus()) RefreshCounters();

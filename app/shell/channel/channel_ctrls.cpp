@@ -1,5 +1,6 @@
 #include "app/shell/channel/channel_ctrls.h"
 
+#include "app/features/tasks/task_achievement_global.h"
 #include "app/shell/buses.h"
 #include "app/shell/channel/fb_statistic.h"
 #include "app/shell/common/common_global.h"
@@ -44,12 +45,10 @@ void ChannelMsg_CommonCtrl::RequsetC2S_set_personal() {
   request.Send();
 }
 
-void ChannelMsg_CommonCtrl::PlayVedio() { /*TASK_VIDEO*/
-}
+void ChannelMsg_CommonCtrl::PlayVedio() { TaskAchievementGlobal::Instance().SaveTaskOffset(TaskKey::kWatchVideos, 1); }
 
 void ChannelMsg_CommonCtrl::OnShareSuccess(const Payload& isSuccess) {
-  if (isSuccess.As<bool>()) { /*TASK_SHARE*/
-  }
+  if (isSuccess.As<bool>()) TaskAchievementGlobal::Instance().SaveTaskOffset(TaskKey::kShare, 1);
 }
 
 void StatisticCtrl::AddListener() {

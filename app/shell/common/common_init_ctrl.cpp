@@ -1,5 +1,7 @@
 #include "app/shell/common/common_init_ctrl.h"
 
+#include "app/features/check_in/check_in_global.h"
+#include "app/features/tasks/task_achievement_global.h"
 #include "app/shell/buses.h"
 #include "app/shell/common/common_global.h"
 #include "app/shell/common_ui_config.h"
@@ -30,23 +32,21 @@ void CommonInitCtrl::AddListener() {
 
 void CommonInitCtrl::InitCommonTools() {
   Global().Init();
+  CheckInGlobal::Instance().Init();
   /*FEATURE_GLOBALS*/
+  TaskAchievementGlobal::Instance().Init();
 }
 
-void CommonInitCtrl::SaveInviteTask([[maybe_unused]] int count) {
+void CommonInitCtrl::SaveInviteTask(int count) {
   // The first login tells the count before there is a record to keep it in.
-  if (Prefs().IsLoaded()) { /*TASK_INVITE*/
-  }
+  if (Prefs().IsLoaded()) TaskAchievementGlobal::Instance().RecordMaxValue(TaskKey::kInviteFriends, count);
 }
 
 void CommonInitCtrl::InitGameStartProcess() {
   Prefs().SetGameStartCount(Prefs().GameStartCount() + 1);
   m_taskSequence = Make<TaskSequence>();
-  AddStep(
-      GameStartConst::openCheckIn, [] { return /*CHECKIN_DUE*/ true; }, CtrlMsg::OpenCheckIn,
-      CommonUIConfig::CheckInUI);
-  AddStep(
-      GameStartConst::openOffine, [] { return Global().CanShowOffline(); }, CtrlMsg::OpenOffline, false);
+  AddStep(GameStartConst::openCheckIn, [] { return !CheckInGlobal::Instance().TodayReceiveReward(); }, CtrlMsg::OpenCheckIn, CommonUIConfig::CheckInUI);
+  AddStep(GameStartConst::openOffine, [] { return Global().CanShowOffline(); }, CtrlMsg::OpenOffline, false);
   if (ChoosesSubscription()) {
     const auto isDue = [] {
       Channel::Current().queryPurchaseHistory();
