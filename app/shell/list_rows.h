@@ -12,7 +12,8 @@ class ListRows {
   Row& operator[](Gui::Element& row) { return *m_rows.Get(&row); }
 
  private:
-  CompatableValues<Handle<Gui::Element>, Owned<Row>> m_rows{[](const Handle<Gui::Element>& row) { return Make<Row>(row); }};
+  CompatableValues<Handle<Gui::Element>, Owned<Row>> m_rows{
+      [](const Handle<Gui::Element>& row) { return Make<Row>(row); }};
 };
 
 }  // namespace ProjectApp

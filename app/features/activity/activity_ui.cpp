@@ -63,7 +63,8 @@ void ActivityModel::InitActivityList() {
   activityList.clear();
   if (CommonUIConfig::CheckInUI) activityList.push_back(BuiltInActivity(kCheckInId, kCheckIn));
   if (CommonUIConfig::InviteUI) activityList.push_back(BuiltInActivity(kInviteId, kInvite));
-  for (const VORef<ShareConfigVO>& page : ShareConfigVOModel::Instance().GetList()) activityList.push_back(*page);
+  for (const VORef<ShareConfigVO>& page : ShareConfigVOModel::Instance().GetList())
+    activityList.push_back(*page);
 }
 
 void ActivityModel::UpdataActivityContent() {
@@ -77,7 +78,9 @@ std::string ActivityModel::ContentOf(const std::string& jump) const {
   return found != m_activityContentDic.end() ? found->second : jump;
 }
 
-void ActivityItemGCtrl::AddListener() { ui->btn_letGo->onClick.Set({this, &ActivityItemGCtrl::OnLetGoEvent}); }
+void ActivityItemGCtrl::AddListener() {
+  ui->btn_letGo->onClick.Set({this, &ActivityItemGCtrl::OnLetGoEvent});
+}
 
 void ActivityItemGCtrl::OnFreshView() {
   ui->text_acitivityIntroduce->SetText(ActivityModel::Inst->ContentOf(mData.jump));
@@ -97,7 +100,8 @@ void ActivityItemGCtrl::OnLetGoEvent() {
     SendUI(UICtrlMsg::C_OpenCheckInUI);
   } else if (mData.jump == kInvite) {
     SendUI(UICtrlMsg::C_OpenInviteUI);
-  } else if (std::ranges::any_of(kSocialPages, [this](const SocialPage& page) { return mData.jump == page.jump; })) {
+  } else if (std::ranges::any_of(kSocialPages,
+                                 [this](const SocialPage& page) { return mData.jump == page.jump; })) {
     Desktop::OpenWebPage(mData.androidLink);
   }
 }
@@ -107,10 +111,16 @@ void ActivityUI::OnOpenBefore(const Payload&) {
   ui->btn_close->onClick.Set({this, &ActivityUI::CtrlCloseUI});
 }
 
-void ActivityUI::OnOpen(const Payload&) { ui->list_activity->SetItemCount(static_cast<int>(ActivityModel::Inst->activityList.size())); }
+void ActivityUI::OnOpen(const Payload&) {
+  ui->list_activity->SetItemCount(static_cast<int>(ActivityModel::Inst->activityList.size()));
+}
 
-void ActivityUI::OnItemRenderer(int index, Gui::Component& row) { m_activityItems[row].SetData(ActivityModel::Inst->activityList.at(index)); }
+void ActivityUI::OnItemRenderer(int index, Gui::Component& row) {
+  m_activityItems[row].SetData(ActivityModel::Inst->activityList.at(index));
+}
 
-void ActivityUICtrl::AddListener() { Listen(ctrlDispatcher, CtrlMsg::Info_Updated, {this, &ActivityUICtrl::UpdataInfo}); }
+void ActivityUICtrl::AddListener() {
+  Listen(ctrlDispatcher, CtrlMsg::Info_Updated, {this, &ActivityUICtrl::UpdataInfo});
+}
 
 }  // namespace ProjectApp

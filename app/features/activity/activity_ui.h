@@ -10,7 +10,8 @@
 
 namespace ProjectApp {
 
-/// The running activities: the check-in and the invitations while they are switched on, then the social pages.
+/// The running activities: the check-in and the invitations while they are switched on, then the social
+/// pages.
 class ActivityModel : public BaseModel {
  public:
   static inline Handle<ActivityModel> Inst;
@@ -54,7 +55,8 @@ class ActivityUI : public Screen<UI::CS606_sprintActivity::com_sprintActivity> {
 
 class ActivityUICtrl : public ScreenCtrl<ActivityUI> {
  public:
-  ActivityUICtrl() : ScreenCtrl(UICtrlMsg::ActivityUI_Open, UICtrlMsg::ActivityUI_Close, CommonUIConfig::ActivityUI) {}
+  ActivityUICtrl()
+      : ScreenCtrl(UICtrlMsg::ActivityUI_Open, UICtrlMsg::ActivityUI_Close, CommonUIConfig::ActivityUI) {}
 
  private:
   void AddListener() override;

@@ -8,7 +8,8 @@ namespace ProjectApp {
 
 void BroadcastModel::AddBroadcast(const Protocol::S2C_broadcast_data& data) {
   if (!data.msg || data.msg->def.empty()) return;
-  const auto firstLower = std::ranges::find_if(m_broadcastList, [&](const auto& queued) { return queued.pri < data.pri; });
+  const auto firstLower =
+      std::ranges::find_if(m_broadcastList, [&](const auto& queued) { return queued.pri < data.pri; });
   m_broadcastList.insert(firstLower, data);
 }
 

@@ -30,12 +30,14 @@ void BroadcastUI::SetUIInfo(UIInfo& info) {
 void BroadcastUI::PlayBroadcastOpenAni() {
   if (CloseAniPlay()) return;
   ui->com_broad->tra_broadcastOpen->Play({this, [this] {
-    AddBroadcastMoveEvent();
-    CloseIfIdle();
-  }});
+                                            AddBroadcastMoveEvent();
+                                            CloseIfIdle();
+                                          }});
 }
 
-void BroadcastUI::PlayBroadcastClsoeAni() { ui->com_broad->tra_broadcastClose->Play({this, &BroadcastUI::CtrlCloseUI}); }
+void BroadcastUI::PlayBroadcastClsoeAni() {
+  ui->com_broad->tra_broadcastClose->Play({this, &BroadcastUI::CtrlCloseUI});
+}
 
 void BroadcastUI::CloseIfIdle() {
   if (m_useTextFieldList.empty()) PlayBroadcastClsoeAni();
@@ -68,7 +70,8 @@ void BroadcastUI::Update() {
 void BroadcastUI::MoveNotice(Slot gText) {
   gText->SetX(gText->Position().x - BroadcastModel::broadcastSpeed * Clock::DeltaTime());
   const float rightEnd = gText->Position().x + gText->Width();
-  if (gText == m_useTextFieldList.back() && rightEnd <= kSlotHome.x - BroadcastModel::broadcastDistance) AddBroadcastMoveEvent();
+  if (gText == m_useTextFieldList.back() && rightEnd <= kSlotHome.x - BroadcastModel::broadcastDistance)
+    AddBroadcastMoveEvent();
   if (rightEnd > 0) return;
   std::erase(m_useTextFieldList, gText);
   gText->SetPosition(kSlotHome);
@@ -78,10 +81,13 @@ void BroadcastUI::MoveNotice(Slot gText) {
 void BroadcastUICtrl::AddListener() {
   Listen(ctrlDispatcher, CtrlMsg::AddBroadcast, {this, &BroadcastUICtrl::OnInternalBroadcast});
   Listen(ctrlDispatcher, CtrlMsg::EnableBroadcast, {this, &BroadcastUICtrl::EnableBroadcastFunc});
-  Listen(MainThreadDispatcher::Instance(), MainThreadMsg::App_Focus_True, {this, &BroadcastUICtrl::EnableBroadcastFunc});
+  Listen(MainThreadDispatcher::Instance(), MainThreadMsg::App_Focus_True,
+         {this, &BroadcastUICtrl::EnableBroadcastFunc});
 }
 
-void BroadcastUICtrl::AddServerListener() { ListenToServer<Protocol::S2C_broadcast>({this, &BroadcastUICtrl::OnS2C_broadcast}); }
+void BroadcastUICtrl::AddServerListener() {
+  ListenToServer<Protocol::S2C_broadcast>({this, &BroadcastUICtrl::OnS2C_broadcast});
+}
 
 void BroadcastUICtrl::OnInternalBroadcast(const Payload& data) {
   if (const auto* announcement = data.TryAs<Protocol::S2C_broadcast_data>()) AddBroadcast(*announcement);

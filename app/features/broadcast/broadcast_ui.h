@@ -35,7 +35,9 @@ class BroadcastUI : public Screen<UI::CS607_broadcast::com_broadcast> {
 /// Queues the announcements of the server and of the game, and opens the marquee while the player is looking.
 class BroadcastUICtrl : public ScreenCtrl<BroadcastUI> {
  public:
-  BroadcastUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenBroadcastUI, UICtrlMsg::C_CloseBroadcastUI, CommonUIConfig::BroadcastUI) {}
+  BroadcastUICtrl()
+      : ScreenCtrl(UICtrlMsg::C_OpenBroadcastUI, UICtrlMsg::C_CloseBroadcastUI, CommonUIConfig::BroadcastUI) {
+  }
 
   void AddBroadcast(const Protocol::S2C_broadcast_data& msg);
 

@@ -10,11 +10,15 @@ namespace ProjectApp {
 
 void CheckInGlobal::Init() { m_infoModel = ModuleMgr::Instance().GetModel<InfoModel>(); }
 
-const Protocol::BasicDailyCheckIn& CheckInGlobal::DailyCheckIn() const { return *m_infoModel->basic().daily_check_in; }
+const Protocol::BasicDailyCheckIn& CheckInGlobal::DailyCheckIn() const {
+  return *m_infoModel->basic().daily_check_in;
+}
 
 int CheckInGlobal::GetCheckInAllDays() const { return CheckInVOModel::Instance().GetCount(); }
 
-int CheckInGlobal::DayAhead(int days) const { return std::min(GetSeverCheckInDays() + days, GetCheckInAllDays()); }
+int CheckInGlobal::DayAhead(int days) const {
+  return std::min(GetSeverCheckInDays() + days, GetCheckInAllDays());
+}
 
 bool CheckInGlobal::IsNeedOpenUI() const {
   const int daysLeft = GetCheckInAllDays() - GetSeverCheckInDays();

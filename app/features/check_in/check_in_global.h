@@ -21,8 +21,8 @@ class CheckInModel : public BaseModel {
   static constexpr std::array specialList{7, 14, 21, 28, 29, 30};
 };
 
-/// Where the player stands on the ladder of daily rewards. Days count from 1. Only the server moves the player
-/// on, and it counts a check-in once its day is over.
+/// Where the player stands on the ladder of daily rewards. Days count from 1. Only the server moves the
+/// player on, and it counts a check-in once its day is over.
 class CheckInGlobal : public Singleton<CheckInGlobal> {
  public:
   void Init();

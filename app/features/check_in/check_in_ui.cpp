@@ -23,12 +23,14 @@ void CheckInBoxGCtrl::OnFreshView() {
   const int day = mData;
   ui->text_day->SetText(Format("Days {0}", day));
   ui->text_diamondNum->SetText(Times(Ladder().GetAnyReward(day)));
-  ui->cont_showStatus->SetSelectedIndex(Ladder().GetCheckInDays() >= day ? ui->Showstatus_claim : ui->Showstatus_noClaim);
+  ui->cont_showStatus->SetSelectedIndex(Ladder().GetCheckInDays() >= day ? ui->Showstatus_claim
+                                                                         : ui->Showstatus_noClaim);
 }
 
 void CheckInUI::OnBind() {
   const auto& map = *ui->com_map;
-  for (const auto& box : {map.com_box0, map.com_box1, map.com_box2, map.com_box3, map.com_box4, map.com_box5, map.com_box6}) {
+  for (const auto& box :
+       {map.com_box0, map.com_box1, map.com_box2, map.com_box3, map.com_box4, map.com_box5, map.com_box6}) {
     m_boxDayList.push_back(Make<CheckInBoxGCtrl>(box));
   }
 }
@@ -58,7 +60,8 @@ void CheckInUI::ShowBottom() {
   bottom.text_tomorrowReward->SetText(Times(ladder.GetTomorrowReward()));
   bottom.cont_lastDay->SetSelectedIndex(isLastDay ? bottom.Lastday_lastDay : bottom.Lastday_normalDay);
   bottom.btn_get->SetEnabled(!ladder.TodayReceiveReward());
-  bottom.btn_get->cont_btnStatus->SetSelectedPage(ladder.GetAds() == AdsType::Video ? "video" : "interstitial");
+  bottom.btn_get->cont_btnStatus->SetSelectedPage(ladder.GetAds() == AdsType::Video ? "video"
+                                                                                    : "interstitial");
 }
 
 void CheckInUI::CloseEvent() {
@@ -71,7 +74,9 @@ void CheckInUICtrl::AddListener() {
   Listen(ctrlDispatcher, CtrlMsg::Info_Updated, {this, &CheckInUICtrl::OnUpdataInfo});
 }
 
-void CheckInUICtrl::AddServerListener() { ListenToServer<Protocol::S2C_daily_check_in>({this, &CheckInUICtrl::OnS2C_CheckIn}); }
+void CheckInUICtrl::AddServerListener() {
+  ListenToServer<Protocol::S2C_daily_check_in>({this, &CheckInUICtrl::OnS2C_CheckIn});
+}
 
 void CheckInUICtrl::OnUpdataInfo() {
   if (ui) ui->ShowUI();
@@ -96,15 +101,19 @@ void CheckInUICtrl::RequsetCheckIn() {
 }
 
 void CheckInUICtrl::OnS2C_CheckIn(const Protocol::S2C_daily_check_in& reply) {
-  if (!reply.err.empty()) return ChannelMgr::Instance().SendStatisticEvent("checkin_ui_checkin_btn_click_failed");
+  if (!reply.err.empty())
+    return ChannelMgr::Instance().SendStatisticEvent("checkin_ui_checkin_btn_click_failed");
   CloseUI();
   const VORef<CheckInVO> row = CheckInVOModel::Instance().GetVO(Ladder().GetNowCheckInDays());
   // A day without a row pays nothing, but the popups of the game's start must go on.
   if (!row) return SendCtrl(CtrlMsg::NextGameStartProcess);
-  Global().CongratulationToRewardAniFlow(Ladder().GetTodayReward(), row, "reward", [] { SendCheckInBroadcast(); });
+  Global().CongratulationToRewardAniFlow(Ladder().GetTodayReward(), row, "reward",
+                                         [] { SendCheckInBroadcast(); });
 }
 
-void CheckInUICtrl::SendCheckInBroadcast() { Global().SendBroadcastToSever(Format("Check In/{0}", Global().GetUserName())); }
+void CheckInUICtrl::SendCheckInBroadcast() {
+  Global().SendBroadcastToSever(Format("Check In/{0}", Global().GetUserName()));
+}
 
 void CheckInUICtrl::CongratulationCallback() {
   if (Ladder().GetAds() == AdsType::interstitial) ChannelMgr::Instance().ShowClosePanelInterstitialAd();

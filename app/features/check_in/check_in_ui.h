@@ -38,7 +38,8 @@ class CheckInUI : public Screen<UI::CS604_checkIn::com_checkIn, CheckInUICtrl> {
 /// Takes a check-in from the button through its video and the server to the reward and the announcement.
 class CheckInUICtrl : public ScreenCtrl<CheckInUI> {
  public:
-  CheckInUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenCheckInUI, UICtrlMsg::C_CloseCheckInUI, CommonUIConfig::CheckInUI) {}
+  CheckInUICtrl()
+      : ScreenCtrl(UICtrlMsg::C_OpenCheckInUI, UICtrlMsg::C_CloseCheckInUI, CommonUIConfig::CheckInUI) {}
 
   void CheckInEvent();
   /// Tells every player's marquee.

@@ -36,7 +36,8 @@ void RateUsUI::StarClickEvent(Gui::Element& star) {
 
 void RateUsUI::SetStarLevel(int level) {
   for (int index = 0; index < kStarCount; ++index) {
-    m_starItems[*ui->list_star->RowOf(index)].SetStatus(index <= level ? btn_star::Starstatus_down : btn_star::Starstatus_up);
+    m_starItems[*ui->list_star->RowOf(index)].SetStatus(index <= level ? btn_star::Starstatus_down
+                                                                       : btn_star::Starstatus_up);
   }
 }
 

@@ -36,7 +36,8 @@ class RateUsUI : public Screen<UI::CS602_rateUs::com_rateUs, RateUsUICtrl> {
 /// Sends a player who gives five stars on to the store, and any other to the feedback mail.
 class RateUsUICtrl : public ScreenCtrl<RateUsUI> {
  public:
-  RateUsUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenRateUsUI, UICtrlMsg::C_CloseRateUsUI, CommonUIConfig::RateUsUI) {}
+  RateUsUICtrl()
+      : ScreenCtrl(UICtrlMsg::C_OpenRateUsUI, UICtrlMsg::C_CloseRateUsUI, CommonUIConfig::RateUsUI) {}
 
   void OpenUI(const Payload& args = {}) override;
   /// `index` counts the stars from 0; below 0 none is chosen yet.
@@ -51,7 +52,8 @@ class FullRateUI : public Screen<UI::CS602_rateUs::com_fullRate, FullRateUICtrl>
 
 class FullRateUICtrl : public ScreenCtrl<FullRateUI> {
  public:
-  FullRateUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenFullRateUI, UICtrlMsg::C_CloseFullRateUI, CommonUIConfig::RateUsUI) {}
+  FullRateUICtrl()
+      : ScreenCtrl(UICtrlMsg::C_OpenFullRateUI, UICtrlMsg::C_CloseFullRateUI, CommonUIConfig::RateUsUI) {}
 
   void OnFullRate();
 };
@@ -64,7 +66,8 @@ class FeedBackUI : public Screen<UI::CS602_rateUs::com_feedBack, FeedBackUICtrl>
 
 class FeedBackUICtrl : public ScreenCtrl<FeedBackUI> {
  public:
-  FeedBackUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenFeedBackUI, UICtrlMsg::C_CloseFeedBackUI, CommonUIConfig::FeedBackUI) {}
+  FeedBackUICtrl()
+      : ScreenCtrl(UICtrlMsg::C_OpenFeedBackUI, UICtrlMsg::C_CloseFeedBackUI, CommonUIConfig::FeedBackUI) {}
 
   void OnFeedBack();
 };

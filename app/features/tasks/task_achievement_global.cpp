@@ -18,7 +18,8 @@ void ChangeCounts(const std::string& key, F change) {
   Prefs().SaveLife();
 }
 
-void AddClaim(PreferencesMgr::Claims& claims, const std::string& key, int threshold, Protocol::TaskReward reward) {
+void AddClaim(PreferencesMgr::Claims& claims, const std::string& key, int threshold,
+              Protocol::TaskReward reward) {
   auto& tiers = claims[key];
   const std::string tier = std::to_string(threshold);
   if (!tiers.contains(tier)) tiers.AppendNew(tier, reward);
@@ -26,7 +27,9 @@ void AddClaim(PreferencesMgr::Claims& claims, const std::string& key, int thresh
 
 }  // namespace
 
-void TaskAchievementGlobal::Init() { m_taskModel = ModuleMgr::Instance().GetModel<TaskAchievementConfigModel>(); }
+void TaskAchievementGlobal::Init() {
+  m_taskModel = ModuleMgr::Instance().GetModel<TaskAchievementConfigModel>();
+}
 
 void TaskAchievementGlobal::SaveTaskOffset(const std::string& type, int value) {
   ChangeCounts(type, [value](int& count) { count += value; });
@@ -36,12 +39,14 @@ void TaskAchievementGlobal::RecordMaxValue(const std::string& type, int value) {
   if (value > 0) ChangeCounts(type, [value](int& count) { count = std::max(count, value); });
 }
 
-void TaskAchievementGlobal::SaveClaimDailyTask(const std::string& type, int value, Protocol::TaskReward taskReward) {
+void TaskAchievementGlobal::SaveClaimDailyTask(const std::string& type, int value,
+                                               Protocol::TaskReward taskReward) {
   AddClaim(Prefs().Claim_dailytasks(), type, value, taskReward);
   Prefs().SaveClaim_dailytasks();
 }
 
-void TaskAchievementGlobal::SaveClaimAchievementTask(const std::string& type, int value, Protocol::TaskReward taskReward) {
+void TaskAchievementGlobal::SaveClaimAchievementTask(const std::string& type, int value,
+                                                     Protocol::TaskReward taskReward) {
   AddClaim(Prefs().Claim_achievements(), type, value, taskReward);
   Prefs().SaveClaim_achievements();
 }

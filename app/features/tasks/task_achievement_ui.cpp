@@ -9,7 +9,9 @@ namespace ProjectApp {
 
 namespace {
 
-const TaskAchievementConfigModel& Model() { return *ModuleMgr::Instance().GetModel<TaskAchievementConfigModel>(); }
+const TaskAchievementConfigModel& Model() {
+  return *ModuleMgr::Instance().GetModel<TaskAchievementConfigModel>();
+}
 
 }  // namespace
 
@@ -49,7 +51,8 @@ void TaskListGCtrl::OnFreshView() {
   ui->list_taskList->SetItemCount(rows);
   ui->list_taskList->SetSize({TaskListConst::TaskItemWidth, height});
   ui->SetSize({TaskListConst::TaskTreeComWidth, height + TaskListConst::titleHeight});
-  ui->text_title->SetText(mData == TaskGroup::Achievement ? TaskToggle::C_Achievement : TaskToggle::C_DAILY_TASK);
+  ui->text_title->SetText(mData == TaskGroup::Achievement ? TaskToggle::C_Achievement
+                                                          : TaskToggle::C_DAILY_TASK);
 }
 
 void TaskAchievenmentUI::OnOpenBefore(const Payload&) {

@@ -35,7 +35,8 @@ class TaskItemGCtrl : public GCtrl<UI::CS601_taskAchievements::com_taskItem, VOR
   void SetTaskStatus();
 };
 
-/// One group under its title, finished tasks first. It grows to hold them all, so only the outer list scrolls.
+/// One group under its title, finished tasks first. It grows to hold them all, so only the outer list
+/// scrolls.
 class TaskListGCtrl : public GCtrl<UI::CS601_taskAchievements::com_taskTree, TaskGroup> {
  public:
   using GCtrl::GCtrl;
@@ -66,7 +67,9 @@ class TaskAchievenmentUI : public Screen<UI::CS601_taskAchievements::com_taskAch
 
 class TaskAchievenmentUICtrl : public ScreenCtrl<TaskAchievenmentUI> {
  public:
-  TaskAchievenmentUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenTaskAchievementUI, UICtrlMsg::C_CloseTaskAchievementUI, CommonUIConfig::TaskAchievementUI) {}
+  TaskAchievenmentUICtrl()
+      : ScreenCtrl(UICtrlMsg::C_OpenTaskAchievementUI, UICtrlMsg::C_CloseTaskAchievementUI,
+                   CommonUIConfig::TaskAchievementUI) {}
 
  private:
   void AddListener() override;

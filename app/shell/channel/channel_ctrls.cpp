@@ -45,7 +45,9 @@ void ChannelMsg_CommonCtrl::RequsetC2S_set_personal() {
   request.Send();
 }
 
-void ChannelMsg_CommonCtrl::PlayVedio() { TaskAchievementGlobal::Instance().SaveTaskOffset(TaskKey::kWatchVideos, 1); }
+void ChannelMsg_CommonCtrl::PlayVedio() {
+  TaskAchievementGlobal::Instance().SaveTaskOffset(TaskKey::kWatchVideos, 1);
+}
 
 void ChannelMsg_CommonCtrl::OnShareSuccess(const Payload& isSuccess) {
   if (isSuccess.As<bool>()) TaskAchievementGlobal::Instance().SaveTaskOffset(TaskKey::kShare, 1);

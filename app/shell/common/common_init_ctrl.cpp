@@ -45,8 +45,11 @@ void CommonInitCtrl::SaveInviteTask(int count) {
 void CommonInitCtrl::InitGameStartProcess() {
   Prefs().SetGameStartCount(Prefs().GameStartCount() + 1);
   m_taskSequence = Make<TaskSequence>();
-  AddStep(GameStartConst::openCheckIn, [] { return !CheckInGlobal::Instance().TodayReceiveReward(); }, CtrlMsg::OpenCheckIn, CommonUIConfig::CheckInUI);
-  AddStep(GameStartConst::openOffine, [] { return Global().CanShowOffline(); }, CtrlMsg::OpenOffline, false);
+  AddStep(
+      GameStartConst::openCheckIn, [] { return !CheckInGlobal::Instance().TodayReceiveReward(); },
+      CtrlMsg::OpenCheckIn, CommonUIConfig::CheckInUI);
+  AddStep(
+      GameStartConst::openOffine, [] { return Global().CanShowOffline(); }, CtrlMsg::OpenOffline, false);
   if (ChoosesSubscription()) {
     const auto isDue = [] {
       Channel::Current().queryPurchaseHistory();

@@ -22,7 +22,8 @@ int TaskVO::GetRecord() const {
 }
 
 bool TaskVO::IsClaim() const {
-  const PreferencesMgr::Claims& claims = isAchieve() ? Prefs().Claim_achievements() : Prefs().Claim_dailytasks();
+  const PreferencesMgr::Claims& claims =
+      isAchieve() ? Prefs().Claim_achievements() : Prefs().Claim_dailytasks();
   return claims.contains(taskKey) && claims.at(taskKey).contains(std::to_string(value));
 }
 

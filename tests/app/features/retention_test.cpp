@@ -42,7 +42,9 @@ class Retention : public testing::Test {
     SendCtrl(CtrlMsg::AddBroadcast, announcement);
   }
 
-  Handle<Gui::Element> Slot(int number) { return game->Find("BroadcastUI/com_broad/text_broadcast" + std::to_string(number)); }
+  Handle<Gui::Element> Slot(int number) {
+    return game->Find("BroadcastUI/com_broad/text_broadcast" + std::to_string(number));
+  }
 
   /// The texts in the order in which they enter the strip, until the marquee has closed.
   std::vector<std::string> WatchMarquee() {
@@ -151,7 +153,8 @@ TEST_F(Retention, TheMarqueeGoesByPriorityAndWordsCheckIns) {
   Announce("Check In", 3);
   Announce("", 9);
   Announce("[color=#FF0000]plain[/color]", 2);
-  EXPECT_THAT(WatchMarquee(), ElementsAre("Congratulations on Ann get $1 cash gift", "Check In", "[color=#FF0000]plain[/color]", "check in/Bo"));
+  EXPECT_THAT(WatchMarquee(), ElementsAre("Congratulations on Ann get $1 cash gift", "Check In",
+                                          "[color=#FF0000]plain[/color]", "check in/Bo"));
 }
 
 TEST_F(Retention, AnnouncementsKeepTheirGap) {
