@@ -5,9 +5,16 @@
 #include "app/features/broadcast/broadcast_ui.h"
 #include "app/features/check_in/check_in_global.h"
 #include "app/features/check_in/check_in_ui.h"
+#include "app/features/invite/invite_ui.h"
+#include "app/features/invite/referral_code_ui.h"
+#include "app/features/raffle/raffle_ctrl.h"
+#include "app/features/raffle/raffle_model.h"
+#include "app/features/raffle/raffle_popups.h"
+#include "app/features/raffle/raffle_ui.h"
 #include "app/features/rate_us/rate_us_ui.h"
 #include "app/features/tasks/task_achievement_ctrl.h"
 #include "app/features/tasks/task_achievement_ui.h"
+#include "app/features/wake_up/wake_up_ui.h"
 #include "app/game/bottle/bottle_reward_ui.h"
 #include "app/game/fish_chart/fish_display_ui.h"
 #include "app/game/gp_card/gp_card_congratulation_ui.h"
@@ -55,6 +62,7 @@ void ModuleMgrRegister::AutoRegisterModel() {
   modules.Add<CheckInModel>();
   modules.Add<GPCardCongratulationModel>();
   modules.Add<GPCardExchangeModel>();
+  modules.Add<RaffleModel>();
   modules.Add<TaskAchievementConfigModel>();
 }
 
@@ -68,6 +76,7 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
   modules.Add<ChannelMsg_CommonCtrl>();
   modules.Add<CommonInitCtrl>();
   modules.Add<PreferencesDataReadyCtrl>();
+  modules.Add<RaffleCtrl>();
   modules.Add<TaskAchievementCtrl>();
 }
 
@@ -94,13 +103,22 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
   modules.Add<WaterMaskUICtrl>();
   modules.Add<GPCardCongratulationUICtrl>();
   modules.Add<GPCardExchangeUICtrl>();
+  modules.Add<InviteUICtrl>();
+  modules.Add<ReferralCodeUICtrl>();
   modules.Add<LoadingUICtrl>();
+  modules.Add<LotteryRankUICtrl>();
+  modules.Add<RaffleRewardPopUICtrl>();
+  modules.Add<RaffleRulesUICtrl>();
+  modules.Add<RaffleUICtrl>();
+  modules.Add<TicketBannerUICtrl>();
   modules.Add<FeedBackUICtrl>();
   modules.Add<FullRateUICtrl>();
   modules.Add<RateUsUICtrl>();
   modules.Add<RewardTransitionUICtrl>();
   modules.Add<TaskAchievenmentUICtrl>();
   modules.Add<TipsUICtrl>();
+  modules.Add<WakeUpRuleUICtrl>();
+  modules.Add<WakeUpUICtrl>();
 }
 
 }  // namespace ProjectApp

@@ -18,7 +18,8 @@ std::string NormalisedCode(const std::string& typed) {
 
 /// A friend who has played or been woken since this time is active.
 std::int64_t ActiveSince(const Request& request) {
-  return request.now - request.game.Setting("/commission/active_hours").get<std::int64_t>() * kSecondsPerHour;
+  const double hours = request.game.Setting("/commission/active_hours");
+  return request.now - static_cast<std::int64_t>(hours * kSecondsPerHour);
 }
 
 std::int64_t InviteCreditEarned(Request& request, PlayerId inviter) {

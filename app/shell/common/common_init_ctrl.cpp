@@ -1,6 +1,7 @@
 #include "app/shell/common/common_init_ctrl.h"
 
 #include "app/features/check_in/check_in_global.h"
+#include "app/features/invite/invited_wake_up_global.h"
 #include "app/features/tasks/task_achievement_global.h"
 #include "app/shell/buses.h"
 #include "app/shell/common/common_global.h"
@@ -11,12 +12,6 @@
 #include "platform/core/random.h"
 
 namespace ProjectApp {
-
-namespace {
-
-bool IsInvited() { return Global().UserPersonal().invited == 1; }
-
-}  // namespace
 
 void CommonInitCtrl::AddListener() {
   Listen(ctrlDispatcher, CtrlMsg::Preferences_Inited, {this, &CommonInitCtrl::InitCommonTools});
@@ -32,8 +27,8 @@ void CommonInitCtrl::AddListener() {
 
 void CommonInitCtrl::InitCommonTools() {
   Global().Init();
+  Invitations().Init();
   CheckInGlobal::Instance().Init();
-  /*FEATURE_GLOBALS*/
   TaskAchievementGlobal::Instance().Init();
 }
 
@@ -58,7 +53,7 @@ void CommonInitCtrl::InitGameStartProcess() {
     AddStep(GameStartConst::OpenSubscribe, isDue, CtrlMsg::OpenSubscribe, false);
   } else {
     AddStep(
-        GameStartConst::OpenReferralCode, [] { return !IsInvited(); }, CtrlMsg::OpenReferralCode,
+        GameStartConst::OpenReferralCode, [] { return !Invitations().Invited(); }, CtrlMsg::OpenReferralCode,
         CommonUIConfig::InviteUI);
   }
   const auto isSecondStartToday = [] { return Global().GiftSwitch() && Prefs().LoginGameTodayTimes() == 2; };
@@ -68,7 +63,8 @@ void CommonInitCtrl::InitGameStartProcess() {
 
 bool CommonInitCtrl::ChoosesSubscription() const {
   if (GameStartConst::OpenReferralCode && (!GameStartConst::OpenSubscribe || Global().IsVip())) return false;
-  if (GameStartConst::OpenSubscribe && (!GameStartConst::OpenReferralCode || IsInvited())) return true;
+  if (GameStartConst::OpenSubscribe && (!GameStartConst::OpenReferralCode || Invitations().Invited()))
+    return true;
   const float chance = Prefs().GameStartCount() % 2 != 0 ? 1 : 0;
   return Random::Value() <= chance;
 }

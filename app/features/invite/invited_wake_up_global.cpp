@@ -1,0 +1,42 @@
+#include "app/features/invite/invited_wake_up_global.h"
+
+#include "app/shell/common/common_global.h"
+#include "app/shell/config/static_tables.h"
+#include "app/shell/session/info_ctrl.h"
+#include "app/shell/session/login_ctrl.h"
+#include "framework/core/module_mgr.h"
+#include "framework/util/text_format.h"
+
+namespace ProjectApp {
+
+using namespace Protocol;
+
+void InvitedWakeUpGlobal::Init() {
+  m_infoModel = ModuleMgr::Instance().GetModel<InfoModel>();
+  m_loginModel = ModuleMgr::Instance().GetModel<LoginModel>();
+}
+
+const Nullable<Personal>& InvitedWakeUpGlobal::PersonalData() const { return m_infoModel->infoData.personal; }
+const InviteWakeup& InvitedWakeUpGlobal::InviteWakeUpData() const { return m_infoModel->wakeup(); }
+const Nullable<Conf>& InvitedWakeUpGlobal::ConfData() const { return m_loginModel->loginData->conf; }
+const std::string& InvitedWakeUpGlobal::InvitedCode() const { return m_loginModel->loginData->invite_code; }
+
+std::string InvitedWakeUpGlobal::InvitedLink() const {
+  return ConfData() ? ConfData()->share_links->more + InvitedCode() : "";
+}
+
+double InvitedWakeUpGlobal::InvitedObtain() const {
+  if (!Global().GiftSwitch()) return AppCommonVOStatic::InviteReward;
+  return ConfData()->redeem_cash->USD_rate * ConfData()->invite->USD;
+}
+
+double InvitedWakeUpGlobal::InviteTotalObtain() const {
+  return InvitedObtain() * (Global().GiftSwitch() ? m_infoModel->invite().count : Summary());
+}
+
+std::string InvitedWakeUpGlobal::RewardText(double amount) const {
+  if (!Global().GiftSwitch()) return TextFormat::ToText(amount);
+  return ConfData()->redeem_cash->currency + TextFormat::ToText(amount, "f2");
+}
+
+}  // namespace ProjectApp

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/protocol/login.h"
+#include "framework/core/singleton.h"
+
+namespace ProjectApp {
+
+class InfoModel;
+class LoginModel;
+
+/// The figures of the invitation and wake-up screens, worked out on each read from the login reply and the
+/// player's record. Before `Init`, reading one throws.
+class InvitedWakeUpGlobal : public Singleton<InvitedWakeUpGlobal> {
+ public:
+  void Init();
+
+  const Nullable<Protocol::Personal>& PersonalData() const;
+  const Protocol::InviteWakeup& InviteWakeUpData() const;
+  const Nullable<Protocol::Conf>& ConfData() const;
+
+  const std::string& InvitedCode() const;
+  /// Empty without an operation configuration.
+  std::string InvitedLink() const;
+  /// The player has entered a friend's code.
+  bool Invited() const { return PersonalData() && PersonalData()->invited == 1; }
+  /// Diamonds for entering a code.
+  double BeInviteReward() const { return ConfData()->invite ? ConfData()->invite->invited_credit : 0; }
+
+  /// Friends invited.
+  int Summary() const { return InviteWakeUpData().summary->count; }
+  /// Diamonds of commission collected so far.
+  int SummaryTotal() const { return InviteWakeUpData().summary->total; }
+  /// Diamonds of commission that wait.
+  int SummaryPending() const { return InviteWakeUpData().summary->pending; }
+  /// Friends who are not active, and so can be woken.
+  int ActivedNumber() const { return Summary() - InviteWakeUpData().summary->active; }
+
+  // The reward for one friend and for all so far: local currency while gifts are on, diamonds otherwise.
+  double InvitedObtain() const;
+  std::string InvitedObtainString() const { return RewardText(InvitedObtain()); }
+  double InviteTotalObtain() const;
+  std::string InviteTotalObtainString() const { return RewardText(InviteTotalObtain()); }
+
+ private:
+  std::string RewardText(double amount) const;
+
+  Handle<InfoModel> m_infoModel;
+  Handle<LoginModel> m_loginModel;
+};
+
+inline InvitedWakeUpGlobal& Invitations() { return InvitedWakeUpGlobal::Instance(); }
+
+}  // namespace ProjectApp

@@ -1,0 +1,88 @@
+#include "app/features/raffle/raffle_popups.h"
+
+#include "app/shell/common/common_global.h"
+#include "app/shell/common/common_load_mgr.h"
+#include "app/shell/preferences/preferences_mgr.h"
+
+namespace ProjectApp {
+
+using namespace UI::C504_raffle;
+
+void RaffleRulesUI::SetUIInfo(UIInfo& info) {
+  DescribePopup(info);
+  info.isNeedUIAnimation = true;
+}
+
+void RaffleRulesUI::OnOpenBefore(const Payload&) {
+  ui->list_lotteryList->itemRenderer = {this, &RaffleRulesUI::LotteryListRenderer};
+  ui->list_lotteryList->SetItemCount(RaffleModel::RaffleRules.size());
+  ui->list_lotteryList->onScrollEnd.Add({this, &RaffleRulesUI::ScrollEndEvent});
+  ui->btn_close->onClick.Set({this, &RaffleRulesUI::CtrlCloseUI});
+}
+
+void RaffleRulesUI::LotteryListRenderer(int index, Gui::Component& page) {
+  const std::string picture = CommonLoadMgr::Instance().LoadGameFguiUrl(RaffleModel::RaffleRules.at(index));
+  dynamic_cast<com_rules&>(page).gld_ruleImg->SetUrl(picture);
+}
+
+void RaffleRulesUI::ScrollEndEvent() {
+  ui->cont_lotteryRules->SetSelectedIndex(ui->list_lotteryList->FirstItemInView());
+}
+
+void RaffleRulesUICtrl::OpenUI(const Payload& args) {
+  if (Prefs().RaffleGuide_Game()) return SendCtrl(CtrlMsg::NextRafflePopupsProcess);
+  ScreenCtrl::OpenUI(args);
+  Prefs().SetRaffleGuide_Game(true);
+}
+
+void LotteryRankUI::OnOpenBefore(const Payload&) {
+  ui->list_lotteryList->itemRenderer = {this, &LotteryRankUI::LotteryRankListRenderer};
+  ui->list_lotteryList->SetVirtual();
+  ui->btn_close->onClick.Set({this, &LotteryRankUI::CtrlCloseUI});
+}
+
+void LotteryRankUI::OnOpen(const Payload&) {
+  const auto& draws = Raffle().historyList;
+  ui->list_lotteryList->SetItemCount(draws ? static_cast<int>(draws->history.size()) : 0);
+}
+
+void LotteryRankUI::LotteryRankListRenderer(int index, Gui::Component& row) {
+  const auto& history = Raffle().historyList->history;
+  if (index < std::ssize(history)) m_lotteryRankItems[row].SetData(history[index]);
+}
+
+void RaffleRewardPopUI::SetUIInfo(UIInfo& info) {
+  DescribePopup(info);
+  info.isNeedUIAnimation = true;
+}
+
+void RaffleRewardPopUI::OnOpen(const Payload& type) {
+  ui->btn_claim->onClick.Set({this, &RaffleRewardPopUI::CtrlCloseUI});
+  m_type = type.As<RaffleRewardPop>();
+  if (m_type == RaffleRewardPop::freeTacket)
+    return Show(com_content::Lottery_freeTicket, ToText(Global().ConfData().daily_free));
+
+  const auto& result = *Raffle().extraInfo;
+  const bool isDiamonds = static_cast<RewardType>(result.reward_type) == RewardType::diamond;
+  Show(result.rank - 1, isDiamonds ? ToText(result.credit) : Format("${0}", result.USDs));
+}
+
+void RaffleRewardPopUI::Show(int page, const std::string& amount) {
+  ui->com_content->text_cashNumberClaimed->SetText(amount);
+  ui->com_content->cont_lottery->SetSelectedIndex(page);
+}
+
+void RaffleRewardPopUI::OnCloseUIAnimEnd() {
+  SendCtrl(m_type == RaffleRewardPop::reward ? CtrlMsg::GetRaffleRewardMsg : CtrlMsg::GetFreeOrADTicketMsg);
+}
+
+void TicketBannerUI::OnOpen(const Payload& tickets) {
+  ui->com_getTicket->text_number->SetText(ToText(tickets.As<int>()));
+  ui->tra_appear->Play({this, [this] { Ctrl()->CloseUI(Handle(this)); }});
+}
+
+void TicketBannerUICtrl::CloseUI(const Payload& banner) {
+  if (const auto* screen = banner.TryAs<Handle<TicketBannerUI>>(); screen && *screen) (*screen)->Close();
+}
+
+}  // namespace ProjectApp

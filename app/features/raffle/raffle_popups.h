@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/features/raffle/raffle_items.h"
+#include "app/shell/game_screen.h"
+#include "app/shell/list_rows.h"
+
+namespace ProjectApp {
+
+/// The pages of rules, to be swiped through. The raffle's opening sequence waits until it has closed.
+class RaffleRulesUI : public Screen<UI::C504_raffle::com_lotteryRules> {
+  void SetUIInfo(UIInfo& info) override;
+  void OnOpenBefore(const Payload&) override;
+  void OnCloseUIAnimEnd() override { SendCtrl(CtrlMsg::NextRafflePopupsProcess); }
+  void LotteryListRenderer(int index, Gui::Component& page);
+  void ScrollEndEvent();
+};
+
+class RaffleRulesUICtrl : public ScreenCtrl<RaffleRulesUI> {
+ public:
+  RaffleRulesUICtrl()
+      : ScreenCtrl(UICtrlMsg::RaffleRulesUI_Open, UICtrlMsg::RaffleRulesUI_Close, CommonUIConfig::RaffleUI) {}
+
+  /// Each player sees the guide once; after that this only moves the sequence on.
+  void OpenUI(const Payload& args = {}) override;
+
+ private:
+  void AddListener() override {
+    Listen(ctrlDispatcher, CtrlMsg::OpenRaffleRules, {this, &BaseUICtrl::OpenUI});
+  }
+};
+
+/// The winners of past draws, oldest first.
+class LotteryRankUI : public Screen<UI::C504_raffle::com_lotteryRank> {
+  void SetUIInfo(UIInfo& info) override { DescribePopup(info); }
+  void OnOpenBefore(const Payload&) override;
+  void OnOpen(const Payload&) override;
+  void LotteryRankListRenderer(int index, Gui::Component& row);
+
+  ListRows<RaffleLotteryRankItemGCtrl> m_lotteryRankItems;
+};
+
+class LotteryRankUICtrl : public ScreenCtrl<LotteryRankUI> {
+ public:
+  LotteryRankUICtrl()
+      : ScreenCtrl(UICtrlMsg::C_OpenLotteryRankUI, UICtrlMsg::C_CloseLotteryRankUI,
+                   CommonUIConfig::RaffleUI) {}
+};
+
+/// Announces a prize or the daily ticket, and claims it on closing, however that comes about. Its payload is
+/// a `RaffleRewardPop`.
+class RaffleRewardPopUI : public Screen<UI::C504_raffle::com_raffleRewardPop> {
+  void SetUIInfo(UIInfo& info) override;
+  void OnOpen(const Payload& type) override;
+  void OnCloseUIAnimEnd() override;
+  void Show(int page, const std::string& amount);
+
+  RaffleRewardPop m_type = RaffleRewardPop::freeTacket;
+};
+
+class RaffleRewardPopUICtrl : public ScreenCtrl<RaffleRewardPopUI> {
+ public:
+  RaffleRewardPopUICtrl()
+      : ScreenCtrl(UICtrlMsg::C_OpenRaffleRewardUI, UICtrlMsg::C_CloseRaffleRewardUI,
+                   CommonUIConfig::RaffleUI) {}
+};
+
+/// Sweeps across the screen with the number of tickets just received, its payload, and closes itself.
+class TicketBannerUI : public Screen<UI::C504_raffle::com_getTicketBannerAnim> {
+  void SetUIInfo(UIInfo& info) override { info.layerType = UILayerType::Highest; }
+  void OnOpen(const Payload& tickets) override;
+};
+
+/// Opens a banner for each grant, so several may show at once.
+class TicketBannerUICtrl : public ScreenCtrl<TicketBannerUI> {
+ public:
+  TicketBannerUICtrl()
+      : ScreenCtrl(UICtrlMsg::TicketBannerUI_Open, UICtrlMsg::TicketBannerUI_Close,
+                   CommonUIConfig::RaffleUI) {}
+
+  void OpenUI(const Payload& tickets) override { OpenNewUI(tickets); }
+  /// Closes only the banner whose handle it is given.
+  void CloseUI(const Payload& banner) override;
+};
+
+}  // namespace ProjectApp

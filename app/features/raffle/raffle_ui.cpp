@@ -1,0 +1,139 @@
+#include "app/features/raffle/raffle_ui.h"
+
+#include "app/shell/channel/channel_mgr.h"
+#include "app/shell/common/common_global.h"
+#include "app/shell/common/common_load_mgr.h"
+#include "framework/core/date_time_mgr.h"
+#include "framework/core/timer.h"
+
+namespace ProjectApp {
+
+using namespace UI::C504_raffle;
+
+namespace {
+constexpr int kPrizeSlots = RaffleModel::raffleLotteryAry.size();
+constexpr int kShopSlots = 3;
+constexpr float kRefreshSeconds = 10;
+}  // namespace
+
+void RaffleUI::SetUIInfo(UIInfo& info) {
+  DescribePopup(info);
+  info.isTickUpdate = true;
+}
+
+void RaffleUI::OnOpenBefore(const Payload&) {
+  ui->btn_more->onClick.Set({Ctrl(), &RaffleUICtrl::ShowLotteryRank});
+  ui->btn_close->onClick.Set({this, &RaffleUI::CtrlCloseUI});
+  ui->list_lotteyAwardsChance->itemRenderer = {this, &RaffleUI::LotteryListRenderer};
+  ui->list_ticketAndDiamond->itemRenderer = {this, &RaffleUI::TicketListRenderer};
+  FillLists();
+}
+
+void RaffleUI::AddListener() {
+  Listen(CtrlDispatcher::Instance(), CtrlMsg::RafflePopupsProcessFinish,
+         {this, &RaffleUI::AddLoopTimerEvent});
+}
+
+void RaffleUI::Update() {
+  if (!Raffle().RevealedingStatus()) return;
+  const std::int64_t leadTime =
+      DateTimeMgr::Instance().GetServerCurrTimeInterval(Raffle().extraInfo->reveal_time);
+  ui->com_pend->text_lotteryTime->SetText(
+      DateTimeMgr::GetIntervalHMSTextEn(std::max<std::int64_t>(leadTime, 0)));
+}
+
+void RaffleUI::FreshUIInfo() {
+  const auto& state = Raffle().extraInfo;
+  if (!state) return;
+  SetPrizewinnerInfo();
+  FillLists();
+  ui->com_pend->pb_lotteryProgress->SetValue(state->progress * 100);
+  ui->com_pend->cont_lotteryStatus->SetSelectedIndex(
+      Raffle().RevealedingStatus() ? com_pend::Lotterystatus_lotteryOn : com_pend::Lotterystatus_lotteryOff);
+  ui->text_ticketNumber->SetText(ToText(state->ticket));
+}
+
+void RaffleUI::FillLists() {
+  ui->list_lotteyAwardsChance->SetItemCount(kPrizeSlots);
+  ui->list_ticketAndDiamond->SetItemCount(kShopSlots);
+}
+
+void RaffleUI::SetPrizewinnerInfo() {
+  const auto& draws = Raffle().historyList;
+  if (!draws) return;
+  if (!draws->history.empty()) m_winner = draws->history.back();
+
+  com_playerPortraitLottery& portrait = *ui->com_palyer;
+  portrait.cont_haveWinner->SetSelectedIndex(m_winner ? com_playerPortraitLottery::Havewinner_haveWinner
+                                                      : com_playerPortraitLottery::Havewinner_noWinner);
+  ui->text_winNumber->SetText(m_winner ? ToText(m_winner->price) : "?");
+  if (!m_winner) return;
+  ui->text_luckDraw->SetText(ToText(m_winner->NO));
+  portrait.text_playerID->SetText(m_winner->name);
+  Global().GetPlayerHead(portrait.gld_playerPortrait, m_winner->icon);
+  portrait.gld_flag->SetUrl(CommonLoadMgr::Instance().GetFlag(m_winner->country));
+}
+
+void RaffleUI::LotteryListRenderer(int index, Gui::Component& row) {
+  // The last reward is the consolation prize, which has no slot.
+  if (Raffle().extraInfo && index < std::ssize(Global().ConfData().reward) - 1)
+    m_lotteryItems[row].SetData(index);
+}
+
+void RaffleUI::TicketListRenderer(int index, Gui::Component& row) {
+  if (Raffle().extraInfo && index < std::ssize(Global().ConfData().shop)) m_ticketItems[row].SetData(index);
+}
+
+void RaffleUI::AddLoopTimerEvent() {
+  StopRefreshing();
+  m_refreshTimer = TimerUtil::GlobalTimer()->AddLoopTimer(
+      kRefreshSeconds, {this, [] { SendCtrl(CtrlMsg::ReqRaffleExtraInfo); }});
+}
+
+void RaffleUI::StopRefreshing() {
+  if (m_refreshTimer) std::exchange(m_refreshTimer, {})->Dispose();
+}
+
+void RaffleUICtrl::AddListener() {
+  Listen(ctrlDispatcher, CtrlMsg::OpenRaffle, {this, &BaseUICtrl::OpenUI});
+  Listen(ctrlDispatcher, CtrlMsg::FreshRaffleExtraInfo, {this, &RaffleUICtrl::FreshRaffleExtraInfo});
+  Listen(ctrlDispatcher, CtrlMsg::FreshRaffleHistoryInfo, {this, &RaffleUICtrl::FreshRaffleHistoryInfo});
+}
+
+void RaffleUICtrl::OpenUI(const Payload& args) {
+  if (!Global().GiftSwitch()) return Global().ShowTips("Function not open");
+  if (ui) return;
+  OpenNewUI(args);
+  SendCtrl(CtrlMsg::InitRafflePopupsProcess);
+}
+
+void RaffleUICtrl::CloseUI(const Payload& args) {
+  ScreenCtrl::CloseUI(args);
+  SendCtrl(CtrlMsg::NextGameStartProcess);
+}
+
+void RaffleUICtrl::ShowLotteryRank() {
+  SendUI(UICtrlMsg::C_OpenLotteryRankUI);
+  ChannelMgr::Instance().SendStatisticEvent("raffle_watch_more_people_btn_click");
+}
+
+void RaffleUICtrl::FreshRaffleExtraInfo() {
+  if (!ui) return;
+  IsNeedShowRewardPop();
+  ui->FreshUIInfo();
+}
+
+void RaffleUICtrl::FreshRaffleHistoryInfo() {
+  if (ui) ui->SetPrizewinnerInfo();
+}
+
+void RaffleUICtrl::IsNeedShowRewardPop() {
+  const auto& state = *Raffle().extraInfo;
+  if (state.rank != 0 && state.last_reward == 1) {
+    SendUI(UICtrlMsg::C_OpenRaffleRewardUI, RaffleRewardPop::reward);
+  } else if (state.is_free == 1) {
+    SendUI(UICtrlMsg::C_OpenRaffleRewardUI, RaffleRewardPop::freeTacket);
+  }
+}
+
+}  // namespace ProjectApp
