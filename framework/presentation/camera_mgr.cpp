@@ -67,6 +67,7 @@ void CameraMgr::CreateMainCamera() {
   mainCameraGo->tag = Camera::kMainTag;
   mainCamera = CreateCamera(*mainCameraGo, Layers::MaskOf(LayerMaskConst::Default));
   mainCamera->clear = CameraClear::SolidColor;
+  physics2DRaycaster = EventUtil::Get2DRaycaster(*mainCamera);
   AdaptToScreen(*mainCameraGo, true);
 }
 

@@ -17,6 +17,20 @@ constexpr char kTapArea[] = "MainUI/com_tap";
 }  // namespace
 
 void Player::Cast() {
+  Fish();
+  Collect();
+}
+
+void Player::CastUntil(const std::string& screen) {
+  constexpr int kMostCasts = 60;
+  for (int casts = 0; casts < kMostCasts; ++casts) {
+    Fish();
+    if (m_session.IsOpen(screen)) return;
+  }
+  throw std::runtime_error("no cast ended in " + screen);
+}
+
+void Player::Fish() {
   Collect();
   if (!m_session.WaitUntil([] { return Prefs().Energy() > 0; }, kLongestEnergyWait))
     throw std::runtime_error("no energy came");
@@ -24,7 +38,6 @@ void Player::Cast() {
   if (!m_session.WaitUntil([&] { return !m_session.IsOpen("MainUI"); }, 2))
     throw std::runtime_error("the cast did not begin");
   Reel();
-  Collect();
 }
 
 void Player::Reel() {

@@ -13,6 +13,8 @@ class Player {
 
   /// One whole cast, from waiting for energy until the main screen is ready again.
   void Cast();
+  /// Casts until one ends in that popup, and leaves it open.
+  void CastUntil(const std::string& screen);
   /// Sweeps the hook from side to side, and plays the mermaid, until the hook is back.
   void Reel();
   /// Collects once in each popup and declines cards, until only the main screen is left.
@@ -22,6 +24,8 @@ class Player {
   void Monkey(int touches);
 
  private:
+  /// A cast as far as the return of the hook.
+  void Fish();
   float Draw(float limit) { return limit * static_cast<float>(m_random() % 10000) / 10000; }
 
   Session& m_session;

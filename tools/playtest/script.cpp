@@ -3,6 +3,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/game/world/fish_system.h"
 #include "app/shell/buses.h"
 #include "app/shell/common_ui_config.h"
 #include "app/shell/config/static_tables.h"
@@ -48,6 +49,17 @@ template <class T>
 T& Named(const std::map<std::string, T*>& table, const std::string& name) {
   Require(table.contains(name), "there is no " + name);
   return *table.at(name);
+}
+
+/// Fills the normal pond with that species alone, or with nothing for 0, so that a catch is known beforehand.
+/// Box fish stop coming, unless the pond is empty: then there is always one.
+void Stock(int fishId) {
+  for (const auto& band : DepthVOModel::Instance().GetList()) {
+    band->fishGroup = {fishId};
+    band->fishChance.assign(fishId == 0 ? 0 : 1, 1);
+  }
+  for (const auto& place : MissionVOModel::Instance().GetList()) place->boxChance = fishId == 0 ? 1 : -1;
+  GamePlay::GamePlayWorld::Instance->fishSystem->GenerateFishs();
 }
 
 }  // namespace
@@ -110,6 +122,10 @@ bool Script::Act(const std::string& command, std::istringstream& words) {
       m_player.Cast();
       if (command != "cast") m_player.Shop();
     }
+  } else if (command == "cast-until") {
+    m_player.CastUntil(Next(words));
+  } else if (command == "stock") {
+    Stock(NextOr(words, 0));
   } else if (command == "reel") {
     m_player.Reel();
   } else if (command == "collect") {

@@ -50,6 +50,7 @@ void FishSystem::GenerateFishs() {
     world->ApplyDelayCommands();
     for (const Owned<FishEntity>& fish : world->fishEntitys) ReleaseFish(*fish);
     world->fishEntitys.clear();
+    m_hookGetFishs.clear();  // Their replacements might lie below the new place's floor.
     m_fishRoot->Destroy();
     m_coinFishRoot->Destroy();
   }
@@ -138,7 +139,6 @@ void FishSystem::CreateBoxFish() {
 }
 
 void FishSystem::SetHookGetFish(Handle<FishEntity> fish) {
-  // It is kept here too, since a change of place empties the world's list before it is replaced.
   world->ApplyDelayCommands();
   m_hookGetFishs.push_back(*std::ranges::find(world->fishEntitys, fish.Get(), &Owned<FishEntity>::get));
   ReleaseFish(*fish);

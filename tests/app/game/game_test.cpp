@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "app/game/main/logic_help.h"
+#include "app/game/world/fish_system.h"
+#include "app/shell/common/common_global.h"
+#include "app/shell/config/static_tables.h"
+#include "app/shell/preferences/preferences_mgr.h"
+#include "framework/core/app.h"
+#include "framework/net/channel/channel.h"
+#include "framework/presentation/audio_mgr.h"
+#include "framework/presentation/ui_mgr.h"
+#include "platform/core/log.h"
+#include "platform/ui/inspect.h"
+#include "platform/ui/stage.h"
+#include "tools/playtest/script.h"
+
+namespace ProjectApp {
+namespace {
+
+using GamePlay::GamePlayWorld;
+
+constexpr int kSardine = 10001;
+constexpr int kClownfish = 10002;
+
+/// The whole game at its main screen, with no coins and no mermaids. No test may log an error.
+class Game : public testing::Test {
+ protected:
+  Game() { Play({"await MainUI", "wait 1", "set coin 0", "chance mermaid 0"}); }
+  void TearDown() override { EXPECT_EQ(Log::ErrorCount(), 0u); }
+
+  void Play(std::initializer_list<std::string> lines) {
+    for (const std::string& line : lines) {
+      SCOPED_TRACE(line);
+      EXPECT_NO_THROW(script.Run(line));
+    }
+  }
+
+  /// Taps where the button is, in every second frame for a third of a second, whatever comes to lie there.
+  void Hammer(const std::string& path) {
+    const Vec2 spot = Gui::CenterOnScreen(*game.Find(path)) / Gui::Stage::ContentScale();
+    for (int taps = 0; taps < 10; ++taps) game.TapAt(spot);
+  }
+
+  static std::vector<Handle<GamePlay::FishEntity>> SwimmingFish() {
+    GamePlayWorld::Instance->ApplyDelayCommands();
+    std::vector<Handle<GamePlay::FishEntity>> swimming;
+    for (const auto& fish : GamePlayWorld::Instance->fishEntitys) {
+      if (fish->go.gameObject) swimming.emplace_back(fish);
+    }
+    return swimming;
+  }
+
+  Playtest::Session game{{}};
+  Playtest::Script script{game, 1};
+};
+
+TEST_F(Game, AMermaidsLateEndDoesNotTouchTheNextCast) {
+  Play({"stock 10001", "chance mermaid 1", "tap MainUI/com_tap", "await PullUI/btn_click", "await MainUI"});
+  EXPECT_FALSE(GamePlayWorld::Instance->miniGameFishEntity);
+
+  Play({"chance mermaid 0", "tap MainUI/com_tap", "await PullUI", "wait 1"});
+  SendUI(UICtrlMsg::FinishPullGame, false);
+  SendGame(GamePlayMsg::FishingMiniGameEnd, false);
+  Play({"reel", "await FishResultUI/btn_collect", "expect FishResultUI/com_reward/text_getCons + 80"});
+}
+
+TEST_F(Game, TheHookStopsSwingingWithTheCastThatOutranTheMermaid) {
+  Play({"chance mermaid 1", "tap MainUI/com_tap", "await PullUI/btn_click", "await MainUI"});
+  Play({"chance mermaid 0", "tap MainUI/com_tap", "await PullUI", "wait 0.5"});
+  const float x = LogicHelp::GetHookPos().x;
+  EXPECT_FALSE(game.WaitUntil([x] { return LogicHelp::GetHookPos().x != x; }, 1.5));
+}
+
+TEST_F(Game, OverlappingRewardsAreEachBookedOnceAndTheBarEndsOnTheBalance) {
+  LogicHelp::ShowCoinAnim(1);
+  game.Wait(0.1);
+  LogicHelp::ShowCoinAnim(20);
+  Prefs().SetCoin(Prefs().Coin() + 300);
+  Play({"wait 3", "expect-state preferences.coin 321", "expect BasicInfoUI/com_Info/text_coin 321"});
+}
+
+TEST_F(Game, ARewardIsBookedWithoutACounterAndWhenItsAnimationIsCutShort) {
+  SendUI(UICtrlMsg::BasicInfoUI_Close);
+  game.Wait(0.5);
+  LogicHelp::ShowCoinAnim(1);
+  Play({"wait 3", "expect-state preferences.coin 1"});
+
+  LogicHelp::ShowCoinAnim(20);
+  UIMgr::Instance().GetDynamicUI("RewardTransitionUI")->Close();
+  Play({"wait 3", "expect-state preferences.coin 21"});
+
+  LogicHelp::ShowCoinAnim(300);
+  Play({"restart", "await MainUI", "expect-state preferences.coin 321"});
+}
+
+TEST_F(Game, TheBottleOpensOnePopupAtMost) {
+  SendGame(GamePlayMsg::GetAwardBox);
+  SendGame(GamePlayMsg::GetAwardBox);
+  EXPECT_THAT(game.Screens(), testing::Contains("BottleRewardUI").Times(1));
+}
+
+TEST_F(Game, APopupPaysOnceHoweverOftenItIsTapped) {
+  const auto idle = [] {
+    Prefs().SetProfit(7);
+    SendUI(UICtrlMsg::GoldProfitUI_Open);
+  };
+  const auto result = [] { SendGame(GamePlayMsg::FishingEnd, std::vector{kSardine}); };
+  const auto unlock = [] { SendUI(UICtrlMsg::UnlockFishUI_Open, std::vector{kClownfish}); };
+  const auto bottle = [] { SendGame(GamePlayMsg::GetAwardBox); };
+  const struct {
+    std::string screen;
+    void (*open)();
+    double coins;
+  } popups[] = {{"GoldProfitUI", idle, 7},
+                {"FishResultUI", result, 20},
+                {"UnlockFishUI", unlock, 100},
+                {"BottleRewardUI", bottle, 160}};
+
+  Play({"chance gold-hook 0"});
+  for (const auto& [screen, open, coins] : popups) {
+    for (const auto& [button, factor] : {std::pair{"/btn_collect", 1}, {"/btn_collectx3", 3}}) {
+      SCOPED_TRACE(screen + button);
+      Play({"set coin 0", "set unlockFishList [10001]"});
+      open();
+      game.Wait(1);
+      Hammer(screen + button);
+      game.Wait(3);
+      EXPECT_EQ(Prefs().Coin(), coins * factor);
+      ASSERT_FALSE(game.IsOpen(screen));
+    }
+  }
+
+  SendUI(UICtrlMsg::GPCardCongratulationUI_Open);
+  game.Wait(1);
+  Hammer("GPCardCongratulationUI/btn_googleClaim");
+  Play({"wait 3", "expect-state preferences.totalGooglePlayCardReward 2"});
+}
+
+TEST_F(Game, TapsDuringAVideoAreIgnoredAndOneThatFailsLeavesTheChoiceOpen) {
+  struct EndlessVideos : BaseChannel {
+    explicit EndlessVideos(int& count) : shown(count) {}
+    void showVideoAd(const std::string&, int) override { ++shown; }
+    int& shown;
+  };
+  static int videos = 0;
+  Channel::Init(std::make_unique<EndlessVideos>(videos));
+
+  Play({"set profit 7", "tap MainUI/com_profit"});
+  Hammer("GoldProfitUI/btn_collectx3");
+  Hammer("GoldProfitUI/btn_collect");
+  Play({"wait 3", "expect-state preferences.coin 0"});
+  EXPECT_EQ(videos, 1);
+  ChannelDispatcher::Instance().Dispatch(ChannelRawMsg::OnVideoAdClosed);
+  Play({"wait 3", "tap GoldProfitUI/btn_collect", "wait 3", "expect-state preferences.coin 7"});
+}
+
+TEST_F(Game, EachPlaceIsStockedToItsOwnDepthAndNoTwoFishShareAnObject) {
+  Play({"set lv_Length 50"});
+  for (const int place : {5, 1, 3}) {
+    SCOPED_TRACE(place);
+    Play({"cast"});  // Its catch is still to be replaced when the place changes.
+    Prefs().SetLayer(place);
+    SendUI(UICtrlMsg::OnMapClose);
+    Play({"wait 0.1", "cast"});
+
+    std::set<const SceneObject*> objects;
+    int deepest = 0;
+    for (const auto& fish : SwimmingFish()) {
+      EXPECT_TRUE(objects.insert(fish->go.gameObject.Get()).second);
+      EXPECT_EQ(fish->go.gameObject->Parent(), fish->go.rootGo);
+      deepest = std::max(deepest, fish->fishProperty.depth);
+    }
+    EXPECT_NEAR(deepest, MissionVOModel::Instance().GetVO(place)->depthMax, 5);
+  }
+}
+
+TEST_F(Game, ABandWhoseDrawFindsNoSpeciesStaysEmpty) {
+  Play({"stock"});
+  for (const auto& fish : SwimmingFish()) EXPECT_TRUE(fish->fishProperty.isCoinFishRoot);
+}
+
+TEST_F(Game, TheSettingsOutlastARestart) {
+  const auto switches = [] { return std::pair(AudioMgr::Instance().IsOpenEffect(), Global().Vibration()); };
+  EXPECT_EQ(switches(), std::pair(true, true));
+  Play({"tap MainUI/btn_setting", "tap SettingUI/btn_sounds", "tap SettingUI/btn_vibration",
+        "tap SettingUI/btn_phone", "wait 1", "restart", "await MainUI", "wait 1", "tap MainUI/btn_setting"});
+  EXPECT_EQ(switches(), std::pair(false, false));
+  EXPECT_FALSE(game.Find("SettingUI/btn_phone")->IsEnabled());
+  Play({"tap SettingUI/btn_sounds"});
+  EXPECT_EQ(switches(), std::pair(true, false));
+}
+
+}  // namespace
+}  // namespace ProjectApp
