@@ -25,6 +25,14 @@ void GlobalMgr::DisposeAllMgr() {
   m_allMgr.clear();
 }
 
+std::vector<std::string> GlobalMgr::MgrNames() const {
+  std::vector<std::string> names;
+  for (const Handle<Trackable>& entry : m_allMgr) {
+    if (const Trackable* mgr = entry.Get()) names.push_back(ShortTypeName(typeid(*mgr)));
+  }
+  return names;
+}
+
 void GlobalMgr::RunOnAll(std::string_view hookName, void (IMgr::*hook)()) {
   for (const Handle<Trackable>& entry : std::vector(m_allMgr)) {
     auto* mgr = dynamic_cast<IMgr*>(entry.Get());

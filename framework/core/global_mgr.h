@@ -15,6 +15,9 @@ class GlobalMgr : public Singleton<GlobalMgr> {
   /// Every `DisposeBefore`, then every `Dispose`; then "[Manager]" goes, with the component managers.
   void DisposeAllMgr();
 
+  /// The classes of the managers, in their order.
+  std::vector<std::string> MgrNames() const;
+
  private:
   void RunOnAll(std::string_view hookName, void (IMgr::*hook)());
 

@@ -57,6 +57,14 @@ Handle<BaseCtrl> ModuleMgr::GetCtrl(std::string_view ctrlName) const {
   return {};
 }
 
+std::vector<std::string> ModuleMgr::ModuleNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : m_models) names.push_back(entry.first);
+  for (const auto& entry : m_ctrls) names.push_back(entry.first);
+  for (const auto& entry : m_uiCtrls) names.push_back(entry.first);
+  return names;
+}
+
 void ModuleMgr::ResetModel(std::string_view modelName) {
   if (const auto model = GetModel(modelName)) model->Reset();
 }

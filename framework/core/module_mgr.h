@@ -44,6 +44,9 @@ class ModuleMgr : public BaseMgr<ModuleMgr> {
     return GetCtrl(NameOf<T>()).template As<T>();
   }
 
+  /// The models, then the controllers, then the screen controllers, each in their order.
+  std::vector<std::string> ModuleNames() const;
+
   void ResetModel(std::string_view modelName);
   void ResetAllModel();
   /// Tells every model that the configuration tables have been read.

@@ -105,7 +105,6 @@ void LoginCtrl::SendLoginReq() {
   ChannelMgr::Instance().EndStatisticTimeEvent(kConnectEvent);
   LoginCache::Prepare(host.ver_code());
   Link().state = WSNetState::Logining;
-  m_isReLogin = m_loginTimes > 0;
   m_isWss = WSNetMgr::IsWssUrl(NetConst::WebSocketUrl);
 
   C2S_reg_login request;
@@ -122,7 +121,7 @@ void LoginCtrl::SendLoginReq() {
   if (host.isProxy()) data.network_config.push_back("Proxy");
   if (host.isVPN()) data.network_config.push_back("VPN");
   data.d = host.debug();
-  data.relogin = m_isReLogin;
+  data.relogin = IsReLogin();
   data.game_settings = true;
   if (m_isWss) data.game_settings_info = GameSettingsReqInfo{LoginCache::OpenWssGameConfig(), true};
   data.extra_fields = {C2S_info::field_invite_wakeup, C2S_info::field_invite};
@@ -159,7 +158,7 @@ void LoginCtrl::OnLoginDelayEnd() {
 
 bool LoginCtrl::CheckApkUpdate(const S2C_reg_login& reply) {
   const Nullable<Update>& update = reply.data->update;
-  if (!update || (!update->must && m_isReLogin)) return false;
+  if (!update || (!update->must && IsReLogin())) return false;
   Link().state = update->must ? WSNetState::MustUpdate : WSNetState::NeedUpdate;
   if (update->must) {
     AppHelper::ShowMustUpdateUI(*update);

@@ -43,6 +43,7 @@ class LoginCtrl : public BaseCtrl {
   void OnInit() override;
   void AddListener() override;
 
+  bool IsReLogin() const { return m_loginTimes > 0; }
   void SendLoginReq();
   void OnLoginResp(const Protocol::S2C_reg_login& reply);
   void DelayLogin(double seconds);
@@ -66,7 +67,6 @@ class LoginCtrl : public BaseCtrl {
   Handle<LoginModel> m_loginModel;
   LoginCache m_cache;
   int m_loginTimes = 0;
-  bool m_isReLogin = false;
   bool m_isDelayLogin = false;
   bool m_isWss = false;
 

@@ -59,15 +59,25 @@ void AppBaseRegister::RegisterManager() {
 }
 
 void AppBaseRegister::AutoRegister() {
-  SceneMgr::Instance().AddScene(Make<GamePlayScene>());
-  SceneMgr::Instance().AddScene(Make<LobbyScene>());
-  SceneMgr::Instance().AddScene(Make<MainScene>());
+  SceneMgrRegister::AutoRegisterScene();
   ConfigMgrRegister::AutoRegisterConfig();
   WSNetMgrRegister::AutoRegisterProtoType();
   ModuleMgrRegister::AutoRegisterModel();
   ModuleMgrRegister::AutoRegisterCtrl();
   ModuleMgrRegister::AutoRegisterUICtrl();
-  UI::BindAllPackages();
+  UIMgrRegister::AutoRegisterBinder();
+  UIMgrRegister::AutoRegisterCommonPackage();
+}
+
+void SceneMgrRegister::AutoRegisterScene() {
+  SceneMgr::Instance().AddScene(Make<GamePlayScene>());
+  SceneMgr::Instance().AddScene(Make<LobbyScene>());
+  SceneMgr::Instance().AddScene(Make<MainScene>());
+}
+
+void UIMgrRegister::AutoRegisterBinder() { UI::BindAllPackages(); }
+
+void UIMgrRegister::AutoRegisterCommonPackage() {
   for (const char* package : {"A000_common", "A001_commonModule", "A002_bigBackground"})
     UIMgr::Instance().RegisterCommonPackage(package);
 }

@@ -12,6 +12,16 @@ struct AppBaseRegister {
   static void AutoRegister();
 };
 
+struct SceneMgrRegister {
+  static void AutoRegisterScene();
+};
+
+struct UIMgrRegister {
+  static void AutoRegisterBinder();
+  /// The packages that stay loaded, so that every screen can use their components.
+  static void AutoRegisterCommonPackage();
+};
+
 /// Adds the game's own managers, permanent assets and font.
 struct AppRegister {
   static void Register();

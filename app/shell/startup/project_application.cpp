@@ -44,6 +44,7 @@ void MainLauncher::ScreenOrientationSetting() {
 void AppMain::Main(const std::string& serverUrl) {
   LogUtil::LogFormat("[AppMain]Main Time:{0}", Clock::UnscaledTime());
   AppInfoRedirection::RedirectionStaticField();
+  AppRedirection::RedirectionStaticField();
   if (!serverUrl.empty()) NetConst::WebSocketReleaseUrl = NetConst::WebSocketTestUrl = serverUrl;
   App::InitApplication(ProjectApplication::Instance());
 }
@@ -61,7 +62,10 @@ void AppInfoRedirection::RedirectionStaticField() {
   AndroidChannelCBApi::ApiPrefix = Frame::SDKApiPrefix = project.SDKApiPrefix;
   Frame::BuglyAppIDForAndroid = project.BuglyAppIDForAndroid;
   Frame::BuglyAppIDForiOS = project.BuglyAppIDForiOS;
-  AppConst::ConfigInternalVersion = project.ConfigInternalVersion;
+}
+
+void AppRedirection::RedirectionStaticField() {
+  AppConst::ConfigInternalVersion = DeploymentSettings::Get().ConfigInternalVersion;
 }
 
 Handle<ProjectApplication> ProjectApplication::Instance() {

@@ -22,6 +22,11 @@ struct AppInfoRedirection {
   static void RedirectionStaticField();
 };
 
+/// Tells the framework which configuration document is packaged.
+struct AppRedirection {
+  static void RedirectionStaticField();
+};
+
 /// The application object: it sets the display up, registers everything, starts the managers and enters the
 /// main scene, at launch and again after each restart.
 class ProjectApplication : public KApplication {

@@ -75,11 +75,7 @@ void ReconnectUICtrl::AddListener() {
   const Action openIfStuck{this, &ReconnectUICtrl::OpenUnlessLoggedIn};
   Listen(uiCtrlDispatcher, UICtrlMsg::OpenReconnectFunc, openIfStuck);
   Listen(uiCtrlDispatcher, UICtrlMsg::CloseReconnectFunc, {this, [this] { m_openStatus = false; }});
-  Listen(ctrlDispatcher, CtrlMsg::Login_Succeed,
-         {this, [this] {
-            // The pipeline runs inside this same message, and may already have failed.
-            if (WSNetMgr::Instance().state != WSNetState::ConfigParseError) CloseUI();
-          }});
+  Listen(ctrlDispatcher, CtrlMsg::Login_Succeed, {this, &BaseUICtrl::CloseUI});
   Listen(ctrlDispatcher, CtrlMsg::Login_ReloginSucceed, {this, &BaseUICtrl::CloseUI});
   Listen(ctrlDispatcher, CtrlMsg::Login_ReloginWaitDelay, {this, [this](const Payload& seconds) {
                                                              OpenUI();

@@ -44,8 +44,11 @@ void UpdataUICtrl::OnGameUpdata() {
 void UpdataUICtrl::CloseUI(const Payload& args) {
   if (!ui) return;
   ScreenCtrl::CloseUI(args);
+  // Cleared first, so that a login that now fails can open the reconnect window.
   CommonConst::SetUpdataStatus(false);
   std::exchange(m_data.cancelFunc, {})();
+  // A login that succeeds closes that window, even if the network went while the offer was up.
+  SendCtrl(CtrlMsg::EnableReconect);
 }
 
 void WaterMaskUI::OnOpen(const Payload&) {

@@ -1,0 +1,214 @@
+#include "app/shell/common/common_global.h"
+#include "app/shell/config/static_tables.h"
+#include "app/shell/session/login_cache.h"
+#include "framework/net/channel/channel.h"
+#include "framework/util/path_util.h"
+#include "framework/util/sealed_text.h"
+#include "framework/util/zlib_helper.h"
+#include "platform/device/data_folder.h"
+#include "platform/device/file.h"
+#include "tests/app/shell/shell_fixture.h"
+
+namespace ProjectApp {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int kPackagedEnergyMax = 30;
+
+class SecureLogin : public ScriptedShellTest {
+ protected:
+  void OfferSettings(const std::string& hash, const std::string& document) {
+    const std::string zip = document.empty() ? "" : ZlibHelper::CompressString(document);
+    loginData.Set("game_settings_info", JsonValue::Object({{"hash", hash}, {"zip", zip}}));
+  }
+
+  JsonValue LastLogin() const { return Received("C2S_reg_login").back(); }
+};
+
+TEST_F(SecureLogin, ARefusedOrEmptyReplyLogsNobodyInAndCanBeRetried) {
+  const JsonValue goodData = loginData;
+  const std::string retry = "ReconnectUI/com_btnStatus/btn_retry";
+  Launch();
+  const std::pair<std::string, JsonValue> badReplies[] = {
+      {"BANNED", goodData}, {"", nullptr}, {"RELOGIN MUST DELAY", nullptr}, {"", JsonValue::Object()}};
+  for (const auto& reply : badReplies) {
+    std::tie(loginError, loginData) = reply;
+    if (game->IsOpen("ReconnectUI")) game->Tap(retry);
+    game->Wait(6);
+    EXPECT_EQ(Text("ReconnectUI/text_status"), "Status :SendLoginError");
+    EXPECT_FALSE(Prefs().IsLoaded());
+  }
+  EXPECT_EQ(Received("C2S_reg_login").size(), std::size(badReplies));
+
+  loginData = goodData;
+  game->Tap(retry);
+  Await("MainUI", 1);
+  EXPECT_FALSE(game->IsOpen("ReconnectUI") || game->IsOpen("GameLoadingUI"));
+}
+
+TEST_F(SecureLogin, LaterLoginsNameWhatIsCachedAndReadItWhenTheServerSendsNothing) {
+  OfferSettings("h1", GameSettings(41));
+  Start();
+  EXPECT_TRUE(LastLogin()["conf_hash"].IsNull());
+  EXPECT_TRUE(LastLogin()["crypt_info"]["uid"].IsNull());
+  EXPECT_EQ(LastLogin()["game_settings_info"], JsonValue::Parse(R"({"hash": null, "zip": true})"));
+  EXPECT_EQ(CommonVOStatic::energy_Max, 41);
+  EXPECT_EQ(Prefs().Coin(), 500) << "a reply without preferences starts from the defaults";
+
+  OfferSettings("h1", "");
+  loginData.Set("conf", nullptr);
+  loginData.Set("uid", "u2");
+  AppConst::ConfigServerVersion.clear();
+  Restart();
+  EXPECT_EQ(AppConst::ConfigServerVersion, "Wh1");
+  EXPECT_EQ(Global().Country(), "US");
+
+  Relogin();
+  EXPECT_EQ(LastLogin()["relogin"], true);
+  EXPECT_EQ(LastLogin()["conf_hash"], "c1");
+  EXPECT_EQ(LastLogin()["game_settings_info"]["hash"], "h1");
+  EXPECT_EQ(LastLogin()["crypt_info"]["uid"], "u1");
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(SecureLogin, CachesThatAreDamagedOrOlderThanTheAppAreNotNamed) {
+  OfferSettings("h1", GameSettings(41));
+  Start();
+  const auto expectNoHashes = [&] {
+    Relogin();
+    EXPECT_TRUE(LastLogin()["conf_hash"].IsNull());
+    EXPECT_TRUE(LastLogin()["game_settings_info"]["hash"].IsNull());
+  };
+  LoginCache::Prepare(Channel::Current().ver_code() + 1);
+  expectNoHashes();
+  EXPECT_EQ(LastLogin()["crypt_info"]["crack_conf"], false);
+
+  for (const auto& file : std::filesystem::directory_iterator(PathConst::ConfigDir()))
+    std::filesystem::resize_file(file, file.file_size() / 2);
+  expectNoHashes();
+  EXPECT_EQ(LastLogin()["crypt_info"]["crack_conf"], true);
+}
+
+TEST_F(SecureLogin, AHashThatLeadsOutOfTheFolderIsRefused) {
+  OfferSettings("/../../stray", GameSettings(41));
+  Start();
+  EXPECT_EQ(CommonVOStatic::energy_Max, kPackagedEnergyMax);
+  EXPECT_THAT(log.errors, Contains(HasSubstr("Refused Config Name")));
+  for (const auto& file : std::filesystem::recursive_directory_iterator(DataFolder::Path()))
+    EXPECT_NE(file.path().stem(), "stray");
+}
+
+TEST_F(SecureLogin, TablesThatDoNotParseLeaveTheReconnectWindowUp) {
+  OfferSettings("h1", R"({"Fish": [{"id": "none"}]})");
+  Launch();
+  game->Wait(3);
+  EXPECT_EQ(Text("ReconnectUI/text_status"), "Status :ConfigParseError");
+  EXPECT_FALSE(game->IsOpen("MainUI"));
+}
+
+TEST_F(SecureLogin, AMissedHeartbeatIsOneDisconnectAndTheGameComesBack) {
+  Start();
+  int disconnects = 0;
+  AppDispatcher::Instance().AddListener(AppMsg::WebSocketServer_Disconnect, [&] { ++disconnects; });
+  answersHeartbeats = false;
+  Await("ReconnectUI", 12);
+  EXPECT_EQ(Received("C2S_heartbeat").size(), 1u);
+
+  answersHeartbeats = true;
+  game->Wait(32);
+  EXPECT_EQ(disconnects, 1);
+  EXPECT_EQ(Received("C2S_reg_login").size(), 2u);
+  EXPECT_EQ(Received("C2S_heartbeat").size(), 6u);
+  EXPECT_FALSE(game->IsOpen("ReconnectUI"));
+}
+
+TEST_F(SecureLogin, DecliningAnUpdateWithoutANetworkShowsTheReconnectWindow) {
+  struct OfflineChannel : BaseChannel {
+    bool isNetworkAvailable() override { return false; }
+  };
+  loginData.Set("update", JsonValue::Object({{"must", false}}));
+  Launch();
+  Await("UpdataUI");
+  Channel::Init(std::make_unique<OfflineChannel>());
+  ChannelDispatcher::Instance().Dispatch(ChannelRawMsg::NetworkStatusChanged_False);
+  game->Wait(1);
+  game->Tap("UpdataUI/com_buttomStatus/btn_cancel");
+  Await("MainUI");
+  EXPECT_TRUE(game->IsOpen("ReconnectUI"));
+}
+
+TEST_F(SecureLogin, TheUpdateButtonHandsTheOfferToTheHostAndQuits) {
+  struct StoreChannel : BaseChannel {
+    void updateApp(const std::string& json) override { offer = JsonValue::Parse(json); }
+    JsonValue offer;
+  };
+  const JsonValue offer =
+      JsonValue::Parse(R"({"must": true, "ver": "2.0", "pg": "p", "log": "l", "url": "u", "md5": "m"})");
+  loginData.Set("update", offer);
+  Launch();
+  Await("UpdataUI");
+  Channel::Init(std::make_unique<StoreChannel>());
+  game->Tap("UpdataUI/com_buttomStatus/btn_update");
+  EXPECT_EQ(dynamic_cast<StoreChannel&>(Channel::Current()).offer, offer);
+  EXPECT_TRUE(FrameLoop::IsQuitRequested());
+}
+
+class PlainLogin : public ScriptedShellTest {
+ protected:
+  PlainLogin() : ScriptedShellTest(Security::Plain) {
+    loginData.Set("game_settings_url", server.HttpUrl(kTarget));
+  }
+
+  void Publish(int energyMax) {
+    server.replies[kTarget] = {.body = SealedText::Seal(GameSettings(energyMax))};
+  }
+  auto Downloads() const {
+    return std::ranges::count(server.requests, kTarget, &Testing::LoopbackServer::Request::target);
+  }
+  static std::string CacheFile() { return PathConst::ConfigDir() + "v7.bytes"; }
+
+  static constexpr const char* kTarget = "/settings/v7.json";
+};
+
+TEST_F(PlainLogin, TheSettingsAreDownloadedOnceAndAgainWhenTheirFileDoesNotOpen) {
+  // The key is known only once the game has been launched.
+  Launch();
+  Publish(41);
+  Await("MainUI");
+  Restart();
+  EXPECT_EQ(Downloads(), 1);
+  EXPECT_EQ(CommonVOStatic::energy_Max, 41);
+
+  File::Write(CacheFile(), "damaged");
+  Restart();
+  EXPECT_EQ(Downloads(), 2);
+  EXPECT_TRUE(File::Read(CacheFile()) == server.replies[kTarget].body);
+}
+
+TEST_F(PlainLogin, AfterTwoBadDownloadsTheGameGoesOnAndTriesOnceMoreLater) {
+  server.replies[kTarget] = {.body = "<html>Sign in to this network</html>"};
+  Start();
+  EXPECT_EQ(Downloads(), 2);
+  EXPECT_EQ(CommonVOStatic::energy_Max, kPackagedEnergyMax);
+  EXPECT_FALSE(File::Exists(CacheFile()));
+
+  Publish(41);
+  game->Wait(9);
+  EXPECT_EQ(Downloads(), 2);
+  game->Wait(1);
+  EXPECT_TRUE(File::Exists(CacheFile()));
+  EXPECT_FALSE(game->IsOpen("ReconnectUI"));
+}
+
+TEST_F(PlainLogin, AnAddressWhoseNameLeadsOutOfTheFolderIsRefused) {
+  loginData.Set("game_settings_url", server.HttpUrl("/..\\..\\stray.json"));
+  Start();
+  EXPECT_EQ(server.requests.size(), 1u) << "only the socket's own request";
+  EXPECT_THAT(log.errors, Contains(HasSubstr("Refused Config Name")));
+}
+
+}  // namespace
+}  // namespace ProjectApp

@@ -1,0 +1,182 @@
+#include "app/shell/common/common_global.h"
+#include "app/shell/startup/project_application.h"
+#include "tests/app/shell/shell_fixture.h"
+#include "tests/support/recorder.h"
+
+namespace ProjectApp {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Saving : public ScriptedShellTest {
+ protected:
+  /// Starts the game, and lets it save what its start has changed.
+  void StartSaved() {
+    Start();
+    // With full energy its time stamp would change every second.
+    Prefs().SetEnergy(0);
+    game->Wait(PreferencesConst::AutoDelaySaveTimeInterval);
+    NewSaves();
+  }
+
+  /// The saves that have arrived since the last call.
+  std::vector<JsonValue> NewSaves() {
+    const std::vector<JsonValue> all = Received("C2S_preferences");
+    return {all.begin() + std::exchange(m_seen, std::ssize(all)), all.end()};
+  }
+
+  void FlushAsAtPause() {
+    SendApp(AppMsg::App_Pause_True, true);
+    game->Wait(0.1);
+  }
+
+  /// A record that holds only its version, and perhaps one key.
+  static JsonValue Record(std::int64_t version, const char* key = nullptr, int value = 0) {
+    JsonValue record = JsonValue::Object({{"data_ver", version}});
+    if (key) record.Set(key, value);
+    return record;
+  }
+
+ private:
+  std::ptrdiff_t m_seen = 0;
+};
+
+TEST_F(Saving, ChangesAreAnnouncedAtOnceAndGoOutAsOneSaveWithTheLastValue) {
+  StartSaved();
+  const std::int64_t version = Prefs().Data_ver();
+  std::vector<std::pair<int, int>> changes;
+  PreferencesDispatcher<int>::Instance().AddListener(
+      PreferencesMsg::exp,
+      [&](const ChangeValue<int>& change) { changes.emplace_back(change.oldValue, change.newValue); });
+  for (const int exp : {3, 3, 8}) Prefs().SetExp(exp);
+  Prefs().SetLevel(Prefs().Level());
+  EXPECT_THAT(changes, ElementsAre(std::pair(0, 3), std::pair(3, 8)));
+  game->Wait(11);
+  EXPECT_THAT(NewSaves(), ElementsAre(Record(version + 1, "exp", 8)));
+}
+
+TEST_F(Saving, ARefusedSaveGoesOutWithTheFirstFlushThatTheLinkAccepts) {
+  StartSaved();
+  const std::int64_t version = Prefs().Data_ver();
+  loginData.Set("preferences", Record(version));
+  const auto refuseChange = [&](int exp) {
+    AppGlobal::IsLoginSucceed = false;
+    Prefs().SetExp(exp);
+    FlushAsAtPause();
+    Relogin();
+  };
+  refuseChange(1);
+  FlushAsAtPause();
+  EXPECT_THAT(NewSaves(), ElementsAre(Record(version + 1, "exp", 1)));
+
+  loginData.Set("preferences", Record(version + 1));
+  refuseChange(2);
+  game.reset();
+  EXPECT_THAT(NewSaves(), ElementsAre(Record(version + 2, "exp", 2)));
+}
+
+TEST_F(Saving, KeysSentSinceTheVersionInAReloginsReplyGoOutAgain) {
+  StartSaved();
+  Prefs().SetExp(1);
+  FlushAsAtPause();
+  const std::int64_t kept = Prefs().Data_ver();
+  Prefs().SetGpCardCount(2);
+  FlushAsAtPause();
+  NewSaves();
+
+  loginData.Set("preferences", Record(kept, "gpCardCount", 0));
+  Relogin();
+  FlushAsAtPause();
+  EXPECT_THAT(NewSaves(), ElementsAre(Record(kept + 2, "gpCardCount", 2)));
+
+  loginData.Set("preferences", Record(kept + 2));
+  Relogin();
+  FlushAsAtPause();
+  EXPECT_THAT(NewSaves(), IsEmpty());
+}
+
+TEST_F(Saving, TheServerChangesOnlyTheBalancesThatItNames) {
+  Start();
+  const struct {
+    const char *type, *data, *err;
+    int credit, earned;
+    double usd;
+  } steps[] = {
+      {"S2C_info", R"({"basic": {"credit": 130}})", "", 130, 30, 2},
+      {"S2C_update_credit", R"({"credit": 110})", "", 110, 30, 2},
+      {"S2C_update_credit", R"({"credit": 999})", "NO", 110, 30, 2},
+      {"S2C_info", R"({"basic": {"USD": 0}})", "", 110, 30, 0},
+      {"S2C_update_usd", R"({"usd": 1.5})", "", 110, 30, 1.5},
+      {"S2C_info", "{}", "", 110, 30, 1.5},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.data);
+    Push(step.type, JsonValue::Parse(step.data), step.err);
+    game->Wait(0.1);
+    EXPECT_EQ(Prefs().credit, step.credit);
+    EXPECT_EQ(Prefs().Acc_credit(), step.earned);
+    EXPECT_EQ(Prefs().USD, step.usd);
+    EXPECT_EQ(Global().Cash(), step.usd);
+    EXPECT_TRUE(Global().GiftSwitch());
+  }
+}
+
+TEST_F(Saving, ALoginTellsOfANewLocalDayAndOfANewLoginDay) {
+  constexpr int kDay = 86400;
+  Start();
+  const struct {
+    int daysLater, loginDays, startsToday;
+    const char* messages;
+  } logins[] = {
+      {0, 1, 2, ""}, {1, 1, 1, "local"}, {1, 2, 2, "clear server"}, {2, 3, 1, "clear local server"}};
+  for (const auto& login : logins) {
+    loginData.Set("preferences", Prefs().ToJson());
+    loginData.Set("now", 1'800'000'000 + login.daysLater * kDay);
+    loginData.Set("login_days", login.loginDays);
+    ProjectApplication::Instance()->Restart();
+    Await("LoadingUI");
+    Testing::Recorder heard;
+    for (const auto& [id, name] : {std::pair{CtrlMsg::NewDays, "local"},
+                                   {CtrlMsg::ServerNewDays, "server"},
+                                   {CtrlMsg::DisposeDailyPerferences, "clear"}})
+      CtrlDispatcher::Instance().AddListener(id, {&heard, [&heard, name = name] { heard.Note(name); }});
+    Await("MainUI");
+    EXPECT_EQ(heard.calls, login.messages);
+    EXPECT_EQ(Prefs().LoginGameTodayTimes(), login.startsToday);
+  }
+}
+
+/// A process holds one game, so the earlier of two runs on the same data is a child process.
+class Quitting : public ShellTest {
+ protected:
+  Quitting() {
+    std::string folder = std::filesystem::temp_directory_path() / "brineluck-player-XXXXXX";
+    options.dataDir = mkdtemp(folder.data());
+  }
+
+  ~Quitting() override {
+    game.reset();
+    std::filesystem::remove_all(options.dataDir);
+  }
+};
+
+TEST_F(Quitting, AChangeMadeJustBeforeIsThereAtTheNextStart) {
+  const auto firstRun = [&] {
+    Start();
+    const bool isNewInstall = ProjectApplication::Instance()->isNewInstall;
+    Prefs().SetCoin(4321);
+    game.reset();
+    std::_Exit(isNewInstall && log.errors.empty() ? 0 : 1);
+  };
+  ASSERT_EXIT(firstRun(), testing::ExitedWithCode(0), "");
+
+  Start();
+  EXPECT_FALSE(ProjectApplication::Instance()->isNewInstall);
+  EXPECT_EQ(Prefs().Coin(), 4321);
+  EXPECT_EQ(Prefs().GameStartCount(), 2);
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
+}  // namespace
+}  // namespace ProjectApp

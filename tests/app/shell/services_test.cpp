@@ -1,0 +1,167 @@
+#include "app/shell/channel/channel_mgr.h"
+#include "app/shell/common/common_global.h"
+#include "app/shell/common/common_init_ctrl.h"
+#include "app/shell/config/fishing_tables.h"
+#include "app/shell/session/in_app_ctrl.h"
+#include "framework/core/app.h"
+#include "framework/net/channel/android_channel_cb_api.h"
+#include "framework/net/channel/channel.h"
+#include "tests/app/shell/shell_fixture.h"
+#include "tests/support/recorder.h"
+
+namespace ProjectApp {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Services : public ScriptedShellTest {
+ protected:
+  Services() { Start(); }
+
+  static AndroidChannelCBApi& Host() { return *Channel::Current().api; }
+};
+
+TEST_F(Services, ACongratulationThatComesWhileOneIsOpenShowsNextAndBothPay) {
+  const std::string button = "CommonCongratulationUI/btn_get";
+  const RecordPos row = FishVOModel::Instance().GetVOByIndex(3);
+  for (const int diamonds : {5, 7}) Global().CongratulationToRewardAniFlow(diamonds, row, "diamonds");
+  for (const char* line : {"You've got 5 Diamonds", "You've got 7 Diamonds"}) {
+    EXPECT_FALSE(game->IsReachable(button)) << "not while it opens";
+    ASSERT_TRUE(game->WaitUntil([&] { return game->IsReachable(button); }, kPatience));
+    EXPECT_EQ(Text("CommonCongratulationUI/text_content"), line);
+    const Vec2 center = Gui::CenterOnScreen(*game->Find(button));
+    const std::size_t paid = Received("C2S_update_credit").size();
+    for (int taps = 0; taps < 2; ++taps) game->TapAt(center);
+    ASSERT_TRUE(game->WaitUntil([&] { return Received("C2S_update_credit").size() > paid; }, kPatience));
+  }
+  game->Wait(3);
+  const std::vector<JsonValue> payments = Received("C2S_update_credit");
+  ASSERT_EQ(payments.size(), 2u);
+  EXPECT_EQ(payments[0]["change"], 5);
+  EXPECT_EQ(payments[1], JsonValue::Parse(R"({"change": 7, "from": "Fish_3_diamonds",
+                                              "conf_pos": ["Fish", 3, "diamonds"]})"));
+  EXPECT_FALSE(game->IsOpen("CommonCongratulationUI"));
+}
+
+TEST_F(Services, AnInterstitialAnswersOnceWhicheverOfItsTwoDrawsFails) {
+  Global().LoginData().basic->IDP = 50;
+  std::map<std::pair<bool, bool>, int> outcomes;
+  for (int i = 0; i < 40; ++i) {
+    std::vector<bool> answers;
+    const bool isFirstDrawPassed =
+        Global().ShowInterstitialAd(0, [&](bool isShown) { answers.push_back(isShown); });
+    game->Wait(0.05);
+    ASSERT_EQ(answers.size(), 1u);
+    ++outcomes[{isFirstDrawPassed, answers[0]}];
+  }
+  EXPECT_GT((outcomes[{true, false}]), 0);
+  EXPECT_GT((outcomes[{true, true}]), 0);
+  EXPECT_EQ((outcomes[{true, true}]), Logged("showInterstitialAd"));
+  EXPECT_EQ((outcomes[{false, true}]), 0);
+}
+
+TEST_F(Services, DiamondsConvertInStepsAndNeverAtARateOfZero) {
+  const struct {
+    double rate;
+    int diamonds;
+    bool canRedeem;
+    int dollars;
+  } cases[] = {{100, 99, false, 1},     {100, 100, true, 1}, {100, 4999, true, 1}, {100, 5000, true, 50},
+               {100, 10000, true, 100}, {0, 0, false, 1},    {0, 10000, false, 1}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.diamonds << " at " << each.rate);
+    Global().LoginData().gifts_credit_exchange_rate = each.rate;
+    Prefs().credit = each.diamonds;
+    EXPECT_EQ(Global().CanRedeemCash(), each.canRedeem);
+    EXPECT_EQ(Global().RedeemUSD(), each.dollars);
+  }
+}
+
+TEST_F(Services, OnlyASuccessfulShareCounts) {
+  for (const char* isShared : {"false", "true", "false"}) Host().shareSuccess(isShared);
+  game->Wait(0.1);
+  EXPECT_EQ(Prefs().Life()["Have_N_share"], 1);
+}
+
+TEST_F(Services, ASignInKeepsWhatTheAccountDoesNotKnowAndLogsNoToken) {
+  Protocol::Personal& personal = Global().UserPersonal();
+  personal.mobile = "555";
+  personal.invited = personal.redeem_cnt = 1;
+  personal.redeem_email = "paid@example.com";
+  SendUI(UICtrlMsg::C_OpenLoginUI);
+  Host().onLoginBindToken(R"({"isSuccess": false, "nick": "Nobody", "firebase_token": "s3cret"})");
+  game->Wait(0.1);
+  EXPECT_TRUE(game->IsOpen("LoginUI"));
+
+  Host().onLoginBindToken(R"({"isSuccess": true, "nick": "Ada", "firebase_token": "s3cret"})");
+  game->Wait(0.1);
+  EXPECT_FALSE(game->IsOpen("LoginUI"));
+  const JsonValue sent = Received("C2S_set_personal").back();
+  EXPECT_THAT((std::vector{sent["nick"], sent["mobile"], sent["firebase_token"]}),
+              ElementsAre("Ada", "555", "s3cret"));
+  EXPECT_EQ(std::tie(personal.invited, personal.redeem_cnt, personal.redeem_email),
+            std::tuple(1, 1, "paid@example.com"));
+  EXPECT_EQ(Logged("[ChannelMsg_CommonCtrl]LoginBindToken"), 2);
+  EXPECT_EQ(Logged("s3cret"), 0);
+}
+
+TEST_F(Services, AVideoThatRewardsAndClosesAnswersOnceAndLeavesNoBusyWindow) {
+  std::vector<bool> answers;
+  ChannelMgr::Instance().ShowVideoAd([&](bool isRewarded) { answers.push_back(isRewarded); });
+  Host().onVideoAdClosed("");
+  game->Wait(0.1);
+  EXPECT_FALSE(game->IsOpen("GameLoadingUI"));
+  game->Wait(6);
+  EXPECT_THAT(answers, ElementsAre(true));
+  EXPECT_EQ(Logged(ChannelMgr::VideoAdFailedInfo), 0);
+  EXPECT_EQ(Prefs().Life()["Watch_N_videos"], 1);
+}
+
+TEST_F(Services, TheBusyWindowTimesOutOnlyWhenGivenATimeAndLeftOpen) {
+  Testing::Recorder timeOuts;
+  const Action count{&timeOuts, &Testing::Recorder::Count};
+  App::DisplayWaitTimeUI(2, count);
+  game->Wait(5.4);
+  EXPECT_TRUE(game->IsOpen("GameLoadingUI"));
+  game->Wait(0.2);
+  EXPECT_FALSE(game->IsOpen("GameLoadingUI"));
+
+  App::DisplayWaitTimeUI(2, count);
+  game->Wait(5.4);
+  App::HideWaitUI();
+  App::DisplayWaitTimeUI(-1, count);
+  game->Wait(10);
+  EXPECT_TRUE(game->IsOpen("GameLoadingUI"));
+  EXPECT_EQ(timeOuts.count, 1);
+}
+
+TEST_F(Services, WaitingPurchasesAreConsumedAndTheStoreIsPolledFiveTimesAtMost) {
+  Push("S2C_info", JsonValue::Parse(R"({"basic": {"IAP_items": [
+      {"id": "iap_bait", "count": 2}, {"id": "vip", "count": 1}, {"id": "iap_net", "count": 0}]}})"));
+  InAppCtrl::Instance->InAppBuy("iap_bait");
+  game->Wait(20);
+  EXPECT_THAT(Received("C2S_consume_IAP_item"),
+              ElementsAre(JsonValue::Parse(R"({"productId": "iap_bait", "count": 2})")));
+  EXPECT_EQ(Logged("queryPurchaseHistory"), 5);
+
+  InAppCtrl::Instance->InAppBuy("iap_bait");
+  game->Wait(3);
+  Push("S2C_consume_IAP_item", JsonValue::Object());
+  game->Wait(10);
+  EXPECT_EQ(Logged("queryPurchaseHistory"), 6);
+}
+
+TEST_F(Services, ThePopupSequencePassesStepsThatHaveNoScreen) {
+  Prefs().SetOffline_timestamp(1);
+  Global().UserPersonal().invited = 1;
+  ASSERT_TRUE(Global().CanShowOffline());
+  SendCtrl(CtrlMsg::GameStartProcess);
+  game->Wait(0.1);
+  EXPECT_EQ(Logged("queryPurchaseHistory"), 1) << "the subscription step";
+  EXPECT_EQ(Logged("GameStartProcess End"), 1);
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
+}  // namespace
+}  // namespace ProjectApp
