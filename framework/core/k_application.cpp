@@ -46,6 +46,7 @@ void KApplication::Restart() {
 }
 
 Routine KApplication::RunRestart() {
+  onBeforeRestart();
   Tweens::KillAll();
   ClearAllObjects();
   co_await Wait::EndOfFrame();

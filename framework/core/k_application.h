@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/prelude.h"
+#include "platform/core/event.h"
 #include "platform/scene/component.h"
 
 namespace Keltrin {
@@ -10,6 +11,8 @@ namespace Keltrin {
 class KApplication : public Component {
  public:
   static inline bool IsAppQuit = false;
+  /// Raised as a restart begins, while everything still stands.
+  static inline Event<> onBeforeRestart;
   /// Stays set after the first restart.
   bool IsRestart = false;
   int RestartCount = 0;

@@ -12,6 +12,7 @@
 #include "framework/core/module_mgr.h"
 #include "framework/net/ws_net_dispatcher.h"
 #include "framework/presentation/audio_mgr.h"
+#include "framework/presentation/ui_mgr.h"
 #include "platform/core/clock.h"
 
 namespace ProjectApp {
@@ -125,7 +126,6 @@ float MainUI::getResultByPercent(float angle) {
 void MainUI::OnTapClick() {
   if (!m_canTap || Prefs().Energy() <= 0) return;
   ChannelMgr::Instance().SendStatisticEvent("fish_total");
-  m_canTap = false;
   LogicConst::isBoxFish = false;
   const float multiplier = getResultByPercent(ui->icon_pointer->Rotation() + 90);
   const auto deepest = static_cast<float>(MissionVOModel::Instance().GetVO(Prefs().Layer())->depthMax);
@@ -134,8 +134,7 @@ void MainUI::OnTapClick() {
   ui->com_tap->text_tap->SetText(ToText(multiplier, "p0"));
   m_tapTweener.Pause();
   Prefs().SetEnergy(Prefs().Energy() - 1);
-  // A popup opened in the second before the cast, the map above all, would hang over it.
-  ui->SetTouchable(false);
+  SetCanTap(false);
   LogicHelp::DelayCall(this, 1, {this, &MainUI::RealTap});
   AudioMgr::Instance().PlayUIAudio();
 }
@@ -149,10 +148,16 @@ void MainUI::RealTap() {
 
 void MainUI::OnBack2Main() {
   ui->com_tap->text_tap->SetText(kReadyText);
-  ui->SetTouchable(true);
-  m_canTap = true;
+  SetCanTap(true);
   m_tapTweener.Resume();
   SendUI(UICtrlMsg::BasicInfoUI_Open);
+}
+
+void MainUI::SetCanTap(bool canTap) {
+  if (std::exchange(m_canTap, canTap) == canTap) return;
+  // A popup opened as the cast begins would hang over it, and a gold hook won meanwhile would end with it.
+  ui->SetTouchable(canTap);
+  UIMgr::Instance().SetWorldRaycasterEnabled(canTap);
 }
 
 void MainUI::SetDevelopItems() {

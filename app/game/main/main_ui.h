@@ -21,6 +21,8 @@ class MainUI : public Screen<UI::G001_playing::com_playing> {
   void OnTapClick();
   void RealTap();
   void OnBack2Main();
+  /// Also shuts or opens the other buttons and the bottle.
+  void SetCanTap(bool canTap);
 
   void SetDevelopItems();
   void SetEnergy();

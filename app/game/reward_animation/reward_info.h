@@ -9,13 +9,19 @@ enum class RewardType { coin = 1, diamond = 2, cash = 3 };
 
 /// One request of the reward animation: icons fly to a counter, which counts up.
 struct RewardTrasitionInfo {
-  ProjectApp::RewardType RewardType = RewardType::coin;
+  /// Where the icons land, in root coordinates.
+  Vec2 GetPossition() const;
+  /// The text that counts; null while the top bar is closed and the request names none.
+  Handle<Gui::TextField> GetGTextField() const;
+  std::string GetRewardURL() const;
+
+  ProjectApp::RewardType RewardType = RewardType::diamond;
   double lastValue = 0;
   double newValue = 0;
   Vec2 target{0, 0};                   ///< Where the icons fly to; zero for the top bar's counter.
   Handle<Gui::TextField> gText;        ///< Null for the top bar's counter.
   Handle<Gui::Element> highestObject;  ///< Lifted above the mask meanwhile.
-  std::string audio;
+  std::string audio;                   ///< Played as each icon lands.
   Action callback;  ///< Books the reward. It runs exactly once, whatever becomes of the animation.
 };
 
@@ -26,6 +32,16 @@ struct RewardDefaultConst {
     Handle<Gui::TextField> text;
   };
   Counter coin, diamond, cash;
+};
+
+struct RewardConst {
+  static constexpr char S_Coin[] = "icon_coin";
+  static constexpr char S_Diamonds[] = "img_rewardDiamond";
+  static constexpr char S_Cash[] = "img_cash";
+  static constexpr float textTime = 0.5f;  ///< Seconds of the count.
+
+  static inline RewardDefaultConst counters;  ///< As of the top bar's last opening or refresh.
+  static inline std::string rewardAudio;      ///< For a request that names no sound.
 };
 
 }  // namespace ProjectApp

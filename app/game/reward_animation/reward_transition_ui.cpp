@@ -1,7 +1,7 @@
 #include "app/game/reward_animation/reward_transition_ui.h"
 
 #include "app/shell/common/common_const.h"
-#include "app/shell/common/common_load_mgr.h"
+#include "framework/core/k_application.h"
 #include "framework/presentation/audio_mgr.h"
 #include "framework/presentation/ui_mgr.h"
 #include "framework/util/unit_convert_util.h"
@@ -11,7 +11,6 @@ namespace ProjectApp {
 
 namespace {
 constexpr int kIcons = 7;
-constexpr float kCountSeconds = 0.5f;
 constexpr float kTimeScale = 2.5f;
 
 Handle<BaseUI> TopBar() { return UIMgr::Instance().GetDynamicUI("BasicInfoUI"); }
@@ -24,21 +23,15 @@ void RewardTransitionUI::SetUIInfo(UIInfo& info) {
 
 void RewardTransitionUI::OnOpen(const Payload& request) {
   m_info = request.As<RewardTrasitionInfo>();
-  const RewardDefaultConst& bar = Ctrl()->counters;
-  const bool isCoin = m_info.RewardType == RewardType::coin;
-  const bool isCash = m_info.RewardType == RewardType::cash;
-  const RewardDefaultConst::Counter& counter = isCoin ? bar.coin : isCash ? bar.cash : bar.diamond;
-  const std::string icon = CommonLoadMgr::Instance().LoadGameFguiUrl(isCoin   ? "icon_coin"
-                                                                     : isCash ? "img_cash"
-                                                                              : "img_rewardDiamond");
-  if (!m_info.gText) m_info.gText = counter.text;
+  m_info.gText = m_info.GetGTextField();
+  const std::string icon = m_info.GetRewardURL();
+  const std::string sound = m_info.audio.empty() ? RewardConst::rewardAudio : m_info.audio;
 
   Gui::Transition& flight = *ui->tra_rewardAni;
   for (int i = 1; i <= kIcons; ++i) {
     ui->GetChild(Format("gld_reward{0}", i)).As<Gui::Loader>()->SetUrl(icon);
-    flight.SetValue(Format("endMove{0}", i), m_info.target == Vec2(0) ? counter.pos : m_info.target);
-    flight.SetHook(Format("endMove{0}", i),
-                   [sound = m_info.audio] { AudioMgr::Instance().PlayDynamicEffect(sound); });
+    flight.SetValue(Format("endMove{0}", i), m_info.GetPossition());
+    flight.SetHook(Format("endMove{0}", i), [sound] { AudioMgr::Instance().PlayDynamicEffect(sound); });
   }
   flight.SetHook("startMove", {this, &RewardTransitionUI::StartCount});
   flight.SetHook("EndAni", {this, [this] { Ctrl()->CloseUI(Handle(this)); }});
@@ -55,7 +48,7 @@ void RewardTransitionUI::OnOpen(const Payload& request) {
 
 void RewardTransitionUI::StartCount() {
   if (m_info.gText) Ctrl()->SettleCountsIn(m_info.gText);
-  m_count = Tweens::Value(this, m_info.lastValue, m_info.newValue, kCountSeconds,
+  m_count = Tweens::Value(this, m_info.lastValue, m_info.newValue, RewardConst::textTime,
                           {this, &RewardTransitionUI::ShowValue})
                 .SetClock(TweenClock::Unscaled)
                 .OnComplete({this, &RewardTransitionUI::Settle});
@@ -83,12 +76,14 @@ void RewardTransitionUICtrl::AddListener() {
   Listen(uiCtrlDispatcher, UICtrlMsg::C_OpenRewardTrasitionUI, {this, &BaseUICtrl::OpenUI});
   Listen(uiCtrlDispatcher, UICtrlMsg::C_CloseRewardTrasitionUI, {this, &BaseUICtrl::CloseUI});
   Listen(ctrlDispatcher, CtrlMsg::SetRewardConst,
-         {this, [this](const Payload& anchors) { counters = anchors.As<RewardDefaultConst>(); }});
-  // Before the modules go and the save is flushed.
+         [](const Payload& anchors) { RewardConst::counters = anchors.As<RewardDefaultConst>(); });
+  // A reward's callback needs the world and the modules, and must come before the save is flushed.
+  KApplication::onBeforeRestart.Add({this, &RewardTransitionUICtrl::SettleAll});
   Listen(AppDispatcher::Instance(), AppMsg::App_Quit, {this, &RewardTransitionUICtrl::SettleAll});
 }
 
 void RewardTransitionUICtrl::OnDispose() {
+  KApplication::onBeforeRestart.Remove({this, &RewardTransitionUICtrl::SettleAll});
   SettleAll();
   CommonConst::SetRewardAniStatus(false);
 }

@@ -38,8 +38,6 @@ class RewardTransitionUICtrl : public BaseUICtrl {
   void CloseUI(const Payload& screen) override;
   void SettleCountsIn(const Handle<Gui::TextField>& text);
 
-  RewardDefaultConst counters;
-
  private:
   void AddListener() override;
   void OnDispose() override;

@@ -154,6 +154,11 @@ struct FishEntity : Entity {
   Handle<FishMoveMBehaviour> moveMBehaviour;
 };
 
+struct AwardBoxEntity : Entity {
+  AwardBoxEntity()
+      : Entity(EntityType::AwardBox, {"Sprite/awardBox", TagType::Ignore}, SortingOrderDef::Top) {}
+};
+
 struct DriftBottleEntity : Entity {
   DriftBottleEntity()
       : Entity(EntityType::DriftBottle, {"Prefab/GamePlay/Bottle", TagType::Ignore},

@@ -131,6 +131,15 @@ Handle<FishEntity> EntitySystem::AddFishEntity(FishPropertyComponent place, VORe
   return fish;
 }
 
+Handle<AwardBoxEntity> EntitySystem::AddAwardBoxEntity() {
+  const Owned<AwardBoxEntity> box = Make<AwardBoxEntity>();
+  world->gameObjectSystem->AddSpriteGameObject(*box);
+  box->mono = Attach<MonoComponent>(*box);
+  Attach<ColliderMonoComponent>(*box);
+  world->awardBoxEntitys.DelayAdd(box);
+  return box;
+}
+
 Handle<MiniGameFishEntity> EntitySystem::AddMiniGameFishEntity() {
   RemoveMiniGameFishEntity();
   MiniGameFishEntity& mermaid = *(world->miniGameFishEntity = Make<MiniGameFishEntity>());
@@ -142,6 +151,11 @@ Handle<MiniGameFishEntity> EntitySystem::AddMiniGameFishEntity() {
 void EntitySystem::RemoveFishEntity(Handle<FishEntity> fish) {
   world->fishEntitys.DelayRemove(fish);
   RemoveEntity(fish);
+}
+
+void EntitySystem::RemoveAwardBoxEntity(Handle<AwardBoxEntity> box) {
+  world->awardBoxEntitys.DelayRemove(box);
+  RemoveEntity(box);
 }
 
 void EntitySystem::RemoveEntity(Handle<Entity> entity) {

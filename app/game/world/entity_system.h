@@ -34,6 +34,7 @@ class EntitySystem : public WorldSystem {
   void AddDriftBottleEntity();
   Handle<FishEntity> AddFishEntity(FishPropertyComponent place, VORef<FishVO> fishVO,
                                    Handle<SceneObject> gameObject);
+  Handle<AwardBoxEntity> AddAwardBoxEntity();
   Handle<MiniGameFishEntity> AddMiniGameFishEntity();
 
   void RemoveFishermanEntity() { RemoveEntity(std::exchange(world->fishermanEntity, nullptr)); }
@@ -41,6 +42,7 @@ class EntitySystem : public WorldSystem {
   void RemoveDriftBottleEntity() { RemoveEntity(std::exchange(world->driftBottleEntity, nullptr)); }
   void RemoveMiniGameFishEntity() { RemoveEntity(std::exchange(world->miniGameFishEntity, nullptr)); }
   void RemoveFishEntity(Handle<FishEntity> fish);
+  void RemoveAwardBoxEntity(Handle<AwardBoxEntity> box);
 
  private:
   static void RemoveEntity(Handle<Entity> entity);

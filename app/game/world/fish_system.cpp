@@ -1,5 +1,7 @@
 #include "app/game/world/fish_system.h"
 
+#include <set>
+
 #include "app/game/main/logic_help.h"
 #include "app/game/world/entity_system.h"
 #include "app/game/world/fish_move_behaviour.h"
@@ -50,7 +52,6 @@ void FishSystem::GenerateFishs() {
     world->ApplyDelayCommands();
     for (const Owned<FishEntity>& fish : world->fishEntitys) ReleaseFish(*fish);
     world->fishEntitys.clear();
-    m_hookGetFishs.clear();  // Their replacements might lie below the new place's floor.
     m_fishRoot->Destroy();
     m_coinFishRoot->Destroy();
   }
@@ -61,8 +62,11 @@ void FishSystem::GenerateFishs() {
   StockPond(false, depthMax);
   StockPond(true, depthMax);
   ChangeFishpond();
-  LogUtil::LogFormat("[FishSystem]missionFishDepth: {0} fishCount: {1}", m_missionFishDepth,
-                     world->fishEntitys.delayAddList.size());
+  std::set<int> depths;
+  for (const Owned<FishEntity>& fish : world->fishEntitys.delayAddList)
+    depths.insert(fish->fishProperty.depth);
+  LogUtil::LogFormat("[FishSystem]missionFishDepth: {0} depthFishDictCount: {1}", m_missionFishDepth,
+                     depths.size());
 }
 
 void FishSystem::StockPond(bool isCoinPond, int missionMaxDepth) {
@@ -121,7 +125,8 @@ void FishSystem::OnTapResult() {
   if (!m_hasBoxFish) CreateBoxFish();
   for (const Owned<FishEntity>& caught : std::exchange(m_hookGetFishs, {})) {
     const FishPropertyComponent& place = caught->fishProperty;
-    if (caught->fishConfig->fishType != FishType::Box) {
+    // After a change of place, the old depth may lie below the new floor.
+    if (caught->fishConfig->fishType != FishType::Box && place.depth <= m_missionFishDepth) {
       CreateFishOfBand(*BandsOf(place.isCoinFishRoot).at(place.configDepthId - 1), place, true);
     }
     world->entitySystem->RemoveFishEntity(caught);
@@ -132,13 +137,14 @@ void FishSystem::CreateBoxFish() {
   constexpr int kMetresAboveHook = 15;
   m_hasBoxFish = LogicHelp::GetResultByChance(MissionVOModel::Instance().GetVO(m_levelId)->boxChance);
   if (!m_hasBoxFish) return;
-  const int length = static_cast<int>(LogicHelp::Model().length);
+  const int length = static_cast<int>(world->FishingLength());
   const int depth = std::min(m_missionFishDepth, MathUtil::RandomRange(length - kMetresAboveHook, length));
   CreateFish({.depth = depth, .configDepthId = -1}, FishVOModel::Instance().GetVO(boxFishId));
   LogUtil::LogFormat("[FishSystem]CreateBoxFish playerDepth:{0} Depth:{1}", length, depth);
 }
 
 void FishSystem::SetHookGetFish(Handle<FishEntity> fish) {
+  // It is kept here too, since a change of place empties the world's list before it is replaced.
   world->ApplyDelayCommands();
   m_hookGetFishs.push_back(*std::ranges::find(world->fishEntitys, fish.Get(), &Owned<FishEntity>::get));
   ReleaseFish(*fish);

@@ -1,6 +1,5 @@
 #include "app/game/world/fishing_system.h"
 
-#include "app/game/main/logic_help.h"
 #include "app/game/world/fishhook_behaviour.h"
 #include "app/shell/config/static_tables.h"
 #include "app/shell/preferences/preferences_mgr.h"
@@ -23,8 +22,7 @@ void FishingSystem::Init() {
 
 void FishingSystem::OnTapResult() {
   FishermanEntity& man = *world->fishermanEntity;
-  man.property = {Prefs().IsGoldHook(), static_cast<int>(LogicHelp::Model().length),
-                  LogicHelp::Model().MaxNum()};
+  man.property = {Prefs().IsGoldHook(), static_cast<int>(world->FishingLength()), world->FishingMaxNum()};
   SpineHelper::PlayAnim(man.go.spine, GetFisherAnim("play", man.property.isGoldHook));
   TimerUtil::GamePlaySimpleTimer()->AddTimer(CommonVOStatic::rpoeDownTime,
                                              {this, &FishingSystem::DoFishhook});

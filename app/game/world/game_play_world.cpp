@@ -1,5 +1,6 @@
 #include "app/game/world/game_play_world.h"
 
+#include "app/game/main/logic_help.h"
 #include "app/game/world/city_system.h"
 #include "app/game/world/entity_system.h"
 #include "app/game/world/fish_system.h"
@@ -62,8 +63,12 @@ void GamePlayWorld::OnUpdate() {
 
 void GamePlayWorld::ApplyDelayCommands() {
   fishEntitys.ApplyDelayCommand();
+  awardBoxEntitys.ApplyDelayCommand();
   moveActionComponents.ApplyDelayCommand();
 }
+
+float GamePlayWorld::FishingLength() const { return LogicHelp::Model().length; }
+int GamePlayWorld::FishingMaxNum() const { return LogicHelp::Model().MaxNum(); }
 
 void GamePlayWorld::ClosGame() {
   root->Destroy();

@@ -32,6 +32,11 @@ class GamePlayWorld : public BaseECSWorld, private Subscriber {
   void ClosGame();
   void ApplyDelayCommands();
 
+  /// The line of the current cast, in metres.
+  float FishingLength() const;
+  /// Fish that the line holds.
+  int FishingMaxNum() const;
+
   Owned<DynamicAssetLoader> loader;
   Handle<SceneObject> root;
   Vec2 screenHalfSize{0, 0};  ///< Of the main camera's view, in units.
@@ -43,6 +48,7 @@ class GamePlayWorld : public BaseECSWorld, private Subscriber {
   Owned<DriftBottleEntity> driftBottleEntity;
   Owned<MiniGameFishEntity> miniGameFishEntity;
   DelayList<Owned<FishEntity>> fishEntitys;
+  DelayList<Owned<AwardBoxEntity>> awardBoxEntitys;
   DelayList<Owned<MoveActionComponent>> moveActionComponents;
 
   Owned<EntitySystem> entitySystem;

@@ -3,7 +3,9 @@
 #include <set>
 
 #include "app/game/main/logic_help.h"
+#include "app/game/world/entity_system.h"
 #include "app/game/world/fish_system.h"
+#include "app/game/world/minor_systems.h"
 #include "app/shell/common/common_global.h"
 #include "app/shell/config/static_tables.h"
 #include "app/shell/preferences/preferences_mgr.h"
@@ -179,6 +181,66 @@ TEST_F(Game, EachPlaceIsStockedToItsOwnDepthAndNoTwoFishShareAnObject) {
 TEST_F(Game, ABandWhoseDrawFindsNoSpeciesStaysEmpty) {
   Play({"stock"});
   for (const auto& fish : SwimmingFish()) EXPECT_TRUE(fish->fishProperty.isCoinFishRoot);
+}
+
+TEST_F(Game, ACatchIsReplacedAtTheNextCastEvenInAnotherPlace) {
+  GamePlayWorld::Instance->fishSystem->SetHookGetFish(SwimmingFish().front());
+  Prefs().SetLayer(2);
+  SendUI(UICtrlMsg::OnMapClose);
+  const auto countSpecies = [] {
+    return std::ranges::count_if(SwimmingFish(),
+                                 [](const auto& fish) { return fish->fishConfig->id >= kSardine; });
+  };
+  const auto stocked = countSpecies();
+  Play({"tap MainUI/com_tap", "await PullUI"});
+  EXPECT_EQ(countSpecies(), stocked + 1);
+}
+
+TEST_F(Game, AnAwardBoxComesAndGoesWithItsObjects) {
+  GamePlayWorld& world = *GamePlayWorld::Instance;
+  const Handle<GamePlay::AwardBoxEntity> box = world.entitySystem->AddAwardBoxEntity();
+  game.Step();
+  ASSERT_EQ(world.awardBoxEntitys.size(), 1u);
+  const Handle<SpriteRenderer> picture = box->go.spriteRenderer;
+  EXPECT_TRUE(picture->sprite);
+
+  world.entitySystem->RemoveAwardBoxEntity(box);
+  game.Step();
+  EXPECT_TRUE(world.awardBoxEntitys.empty());
+  EXPECT_FALSE(picture);
+}
+
+TEST_F(Game, TheBottleStaysShutFromTheTapUntilTheHookIsBackOrTheGameRestarts) {
+  const std::string tapBottle = "tap-at 100 935";
+  Prefs().SetHasDriftBottle(true);
+  GamePlayWorld::Instance->driftBottleSystem->InitDriftBottle();
+  Play({"tap MainUI/com_tap", tapBottle, "wait 1.5", tapBottle, "expect-hidden BottleRewardUI"});
+  Play({"reel", "collect", "wait 1", tapBottle, "await BottleRewardUI 1", "wait 1"});
+  Play({"tap BottleRewardUI/btn_closeWhite", "wait 1", "tap MainUI/com_tap", "wait 4"});
+  Play({"restart", "await MainUI", "wait 1", tapBottle, "await BottleRewardUI 1"});
+}
+
+TEST_F(Game, ARestartInMidFlightFinishesWhatTheRewardBegan) {
+  const auto collectAndRestart = [this](const std::string& screen) {
+    Play({"set coin 0", "wait 1", "tap " + screen + "/btn_collect"});
+    EXPECT_EQ(Prefs().Coin(), 0);
+    Play({"restart", "await MainUI", "wait 1"});
+  };
+
+  Play({"chance gold-hook 0", "set hasDriftBottle true"});
+  SendGame(GamePlayMsg::GetAwardBox);
+  collectAndRestart("BottleRewardUI");
+  EXPECT_EQ(Prefs().Coin(), LogicHelp::GetDevelopFishNum() * CommonVOStatic::drifting_bottle);
+  EXPECT_FALSE(Prefs().HasDriftBottle());
+
+  SendGame(GamePlayMsg::FishingEnd, std::vector{kSardine});
+  collectAndRestart("FishResultUI");
+  EXPECT_EQ(Prefs().Coin(), FishVOModel::Instance().GetVO(kSardine)->gold);
+
+  SendUI(UICtrlMsg::UnlockFishUI_Open, std::vector{kSardine, kClownfish});
+  collectAndRestart("UnlockFishUI");
+  EXPECT_EQ(Prefs().Coin(), FishVOModel::Instance().GetVO(kSardine)->firstAward);
+  EXPECT_EQ(Prefs().UnlockFishList(), std::vector{kSardine});
 }
 
 TEST_F(Game, TheSettingsOutlastARestart) {
