@@ -6,6 +6,7 @@
 #include "app/game/world/entity_system.h"
 #include "app/game/world/fish_system.h"
 #include "app/game/world/minor_systems.h"
+#include "app/shell/common/common_const.h"
 #include "app/shell/common/common_global.h"
 #include "app/shell/config/static_tables.h"
 #include "app/shell/preferences/preferences_mgr.h"
@@ -120,7 +121,8 @@ TEST_F(Game, APopupPaysOnceHoweverOftenItIsTapped) {
                 {"UnlockFishUI", unlock, 100},
                 {"BottleRewardUI", bottle, 160}};
 
-  Play({"chance gold-hook 0"});
+  CommonConst::RewardUIIsNeedMask = false;  // It would keep most of the taps from the popup.
+  Play({"chance gold-hook 0", "set energy 0"});
   for (const auto& [screen, open, coins] : popups) {
     for (const auto& [button, factor] : {std::pair{"/btn_collect", 1}, {"/btn_collectx3", 3}}) {
       SCOPED_TRACE(screen + button);
