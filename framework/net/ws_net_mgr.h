@@ -35,6 +35,9 @@ class WSNetMgr : public BaseMgr<WSNetMgr> {
   /// The same before the login.
   bool ImmediateSend(const BaseC2SJsonProto& protoMsg);
 
+  /// Queues one frame of the server's for its listeners. A frame that cannot be read is logged and dropped.
+  void Receive(const std::string& frame, bool isEncrypted);
+
   /// The first registration of a name holds.
   void RegisterC2SProtoType(const std::string& protoKey, ProtoWriter protoType);
   void RegisterS2CProtoType(const std::string& protoKey, ProtoReader protoType);
@@ -63,7 +66,6 @@ class WSNetMgr : public BaseMgr<WSNetMgr> {
   void OnWebSocketError(const std::string& reason);
   void OnReceiveText(const std::string& text) { Receive(text, false); }
   void OnReceiveBinary(const std::string& data) { Receive(data, true); }
-  void Receive(const std::string& frame, bool isEncrypted);
 
   bool SendIf(bool isAllowed, const BaseC2SJsonProto& protoMsg, const SendLogFormats& formats);
   void LogOutgoing(std::string_view headFormat, const BaseC2SJsonProto& protoMsg) const;

@@ -31,13 +31,17 @@ void Player::CastUntil(const std::string& screen) {
 }
 
 void Player::Fish() {
+  BeginCast();
+  Reel();
+}
+
+void Player::BeginCast() {
   Collect();
   if (!m_session.WaitUntil([] { return Prefs().Energy() > 0; }, kLongestEnergyWait))
     throw std::runtime_error("no energy came");
   m_session.Tap(kTapArea);
   if (!m_session.WaitUntil([&] { return !m_session.IsOpen("MainUI"); }, 2))
     throw std::runtime_error("the cast did not begin");
-  Reel();
 }
 
 void Player::Reel() {

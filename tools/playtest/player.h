@@ -15,6 +15,8 @@ class Player {
   void Cast();
   /// Casts until one ends in that popup, and leaves it open.
   void CastUntil(const std::string& screen);
+  /// The first part of a cast, until the main screen has gone.
+  void BeginCast();
   /// Sweeps the hook from side to side, and plays the mermaid, until the hook is back.
   void Reel();
   /// Collects once in each popup and declines cards, until only the main screen is left.

@@ -20,6 +20,7 @@ class FishhookMBehaviour : public Component {
   void EndMiniGameFish(bool isGetMiniGameFish);
 
   bool IsFishing() const { return m_isFishing; }
+  bool IsRising() const { return m_isFishing && m_isGoingUp; }
 
   Handle<SceneObject> fishRoot;  ///< Where hooked fish hang.
 
