@@ -1,0 +1,42 @@
+#include "app/features/paypal_trial/paypal_trial_friends_ui.h"
+
+#include "app/shell/common/common_global.h"
+#include "app/shell/util/download_util.h"
+#include "framework/core/module_mgr.h"
+
+namespace ProjectApp {
+
+void PayPalTrialFriendItemGCtrl::OnFreshView() {
+  ui->text_userName->SetText(mData.userName);
+  // Rows are reused, so neither the last friend's picture nor one that arrives late may stay.
+  ui->gld_usericon->SetUrl(Global().GetDefaultHead());
+  if (mData.headUrl.empty()) return;
+  const auto show = [this, url = mData.headUrl](const std::shared_ptr<const Sprite>& head) {
+    if (ui && url == mData.headUrl) ui->gld_usericon->SetSprite(head);
+  };
+  DownloadUtil::Instance().DownloadImage(mData.headUrl, {this, show}, false);
+}
+
+void PayPalTrialFriendItemGCtrl::OnInvitingClick() {
+  Global().ShowTips("Wake Up Success");
+  ui->cont_invit->SetSelectedIndex(UI::CS610_paypalTrial::com_friendItem::Invit_invited);
+}
+
+void PayPalTrialFriendsUI::SetUIInfo(UIInfo& info) {
+  DescribePopup(info, UILayerType::Normal);
+  info.isNeedOpenAnim = true;
+}
+
+void PayPalTrialFriendsUI::OnOpen(const Payload&) {
+  m_trial = ModuleMgr::Instance().GetModel<PayPalTrialModel>();
+  ui->btn_close->onClick.Set({this, &PayPalTrialFriendsUI::CtrlCloseUI});
+  ui->list_friends->SetVirtual();
+  ui->list_friends->itemRenderer = {this, &PayPalTrialFriendsUI::RenderFriendListItem};
+  ui->list_friends->SetItemCount(m_trial->CurrentFriendsCount());
+}
+
+void PayPalTrialFriendsUI::RenderFriendListItem(int index, Gui::Component& item) {
+  if (index < m_trial->CurrentFriendsCount()) m_friendItems[item].SetData((*m_trial->FriendInfos)[index]);
+}
+
+}  // namespace ProjectApp

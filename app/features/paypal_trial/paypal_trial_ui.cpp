@@ -1,0 +1,184 @@
+#include "app/features/paypal_trial/paypal_trial_ui.h"
+
+#include "app/features/redeem/redeem_type.h"
+#include "app/shell/channel/channel_mgr.h"
+#include "app/shell/common/common_global.h"
+#include "app/shell/util/date_utils.h"
+#include "framework/core/module_mgr.h"
+#include "framework/core/timer.h"
+#include "framework/net/ws_net_dispatcher.h"
+#include "framework/util/log_util.h"
+#include "framework/util/serialize_util.h"
+
+namespace ProjectApp {
+
+using namespace Protocol;
+
+void PayPalTrialUI::SetUIInfo(UIInfo& info) {
+  DescribePopup(info, UILayerType::Normal);
+  info.isNeedOpenAnim = true;
+}
+
+void PayPalTrialUI::OnBind() {
+  m_model = ModuleMgr::Instance().GetModel<PayPalTrialModel>();
+  PayPalTrialUICtrl* ctrl = Ctrl().Get();
+  ui->btn_close->onClick.Set({this, &PayPalTrialUI::CtrlCloseUI});
+  ui->btn_get->onClick.Set({ctrl, &PayPalTrialUICtrl::OnGetClick});
+  ui->btn_watchAdCooling->onClick.Set({ctrl, &PayPalTrialUICtrl::OnAdClick});
+  ui->btn_whatsapp->onClick.Set({ctrl, &PayPalTrialUICtrl::OnShareClick});
+  ui->btn_friendList->onClick.Set({ctrl, &PayPalTrialUICtrl::OnFriendsClick});
+}
+
+void PayPalTrialUI::OnClose() {
+  CancelPayPalTickTimer();
+  TimerUtil::GlobalTimer()->RemoveTimer(m_adTickTimer);
+}
+
+void PayPalTrialUI::RefreshDisplay() {
+  ui->btn_watchAdCooling->text_buttonReduce->SetText(Format("-{0}H Time", m_model->AdReduceHour));
+  ui->text_redeemUSD->SetText(Global().Symol() + " " + ToText(Global().UseRate() * m_model->PayPalTrialUSD, "f2"));
+  ui->text_requireCoolingTime->SetText(Format("( {0}/{1} )", m_model->CurrentCoolingCount(), PayPalTrialModel::RequireCoolingCount));
+  ui->text_requireFriendsCount->SetText(Format("( {0}/{1} )", m_model->CurrentFriendsCount(), m_model->RequireFriendsCount));
+  RefreshButtonState();
+  StartPayPalTickTimer();
+  StartAdTickTimer();
+}
+
+void PayPalTrialUI::RefreshButtonState() {
+  using Layout = UI::CS610_paypalTrial::com_paypalTrial;
+  if (m_model->CurrentCoolingCount() >= PayPalTrialModel::RequireCoolingCount) {
+    const bool hasFriends = m_model->CurrentFriendsCount() >= m_model->RequireFriendsCount;
+    return ui->cont_button->SetSelectedIndex(hasFriends ? Layout::Button_get : Layout::Button_noReached);
+  }
+  const bool canVideosHelp = !m_model->hasReachMinAdCoolingTime() && m_model->TodayWatchAdCount < m_model->AdDailyLimitCount;
+  const bool isWaiting = canVideosHelp && m_model->AdCoolingSecondsLeft() >= 0;
+  ui->cont_button->SetSelectedIndex(isWaiting ? Layout::Button_2hTimeGray : Layout::Button_2hTime);
+  ui->btn_watchAdCooling->SetEnabled(canVideosHelp && !isWaiting);
+}
+
+void PayPalTrialUI::StartPayPalTickTimer() {
+  CancelPayPalTickTimer();
+  if (m_model->CoolingSecondsLeft() <= 0) return;
+  m_paypalTickTimer = TimerUtil::GlobalTimer()->AddLoopTimer(1, {this, &PayPalTrialUI::RefreshPayPalCountDown});
+  RefreshPayPalCountDown();
+}
+
+void PayPalTrialUI::RefreshPayPalCountDown() {
+  const int left = m_model->CoolingSecondsLeft();
+  if (left <= 0) return RefreshDisplay();
+  ui->text_hour->SetText(DateUtils::FixZero(left / 3600));
+  ui->text_minute->SetText(DateUtils::FixZero(left / 60 % 60));
+  ui->text_second->SetText(DateUtils::FixZero(left % 60));
+}
+
+void PayPalTrialUI::CancelPayPalTickTimer() {
+  TimerUtil::GlobalTimer()->RemoveTimer(m_paypalTickTimer);
+  ui->text_hour->SetText("000");
+  ui->text_minute->SetText("00");
+  ui->text_second->SetText("00");
+}
+
+void PayPalTrialUI::StartAdTickTimer() {
+  TimerUtil::GlobalTimer()->RemoveTimer(m_adTickTimer);
+  // The button comes back only once the time is past, so the last second needs a tick too.
+  if (m_model->AdCoolingSecondsLeft() < 0) return;
+  m_adTickTimer = TimerUtil::GlobalTimer()->AddLoopTimer(1, {this, &PayPalTrialUI::RefreshAdCountDown});
+}
+
+void PayPalTrialUI::RefreshAdCountDown() {
+  const int left = m_model->AdCoolingSecondsLeft();
+  if (left <= 0) return RefreshDisplay();
+  ui->text_adCoolingTime->SetText(DateUtils::GetTimeDiffMinuteAndSecond(left));
+}
+
+void PayPalTrialProxy::SendPayPalTrialInfoReq() {
+  C2S_info request;
+  request.data.emplace().fields = {C2S_info::field_paypal_trial};
+  request.Send();
+}
+
+void PayPalTrialProxy::SendFriendInfoReq(const std::vector<std::string>& friendUIDs) {
+  C2S_friends_info request;
+  request.data.emplace().uids = friendUIDs;
+  request.Send();
+}
+
+void PayPalTrialProxy::SendReduceTimeReq() { C2S_paypaltrial_reduce_time().Send(); }
+
+void PayPalTrialUICtrl::OnInit() { m_model = ModuleMgr::Instance().GetModel<PayPalTrialModel>(); }
+
+void PayPalTrialUICtrl::AddListener() { Listen(ctrlDispatcher, CtrlMsg::Game_Start, {this, &PayPalTrialUICtrl::OnGameStart}); }
+
+void PayPalTrialUICtrl::AddServerListener() {
+  ListenToServer<S2C_paypaltrial_reduce_time>({this, &PayPalTrialUICtrl::OnReduceTimeResp});
+  ListenToServer<S2C_info>({this, &PayPalTrialUICtrl::OnInfoUodate});
+  ListenToServer<S2C_friends_info>({this, &PayPalTrialUICtrl::OnFriendInfoRespond});
+}
+
+void PayPalTrialUICtrl::OpenUI(const Payload& args) {
+  if (!Global().GiftSwitch()) return;
+  ChannelMgr::Instance().SendStatisticEvent("paypaltrial_entry_click");
+  if (!m_friends.empty()) PayPalTrialProxy::SendFriendInfoReq(m_friends);
+  ScreenCtrl::OpenUI(args);
+}
+
+void PayPalTrialUICtrl::OnAdClick() {
+  ChannelMgr::Instance().SendStatisticEvent("paypaltrial_ad_click");
+  ChannelMgr::Instance().ShowVideoAd({this, &PayPalTrialUICtrl::OnWatchVideoFinish});
+}
+
+void PayPalTrialUICtrl::OnWatchVideoFinish(bool isSuccess) {
+  if (!isSuccess) return;
+  ChannelMgr::Instance().SendStatisticEvent("paypaltrial_ad_success");
+  PayPalTrialProxy::SendReduceTimeReq();
+  m_model->StartAdCooling();
+}
+
+void PayPalTrialUICtrl::OnGetClick() {
+  ChannelMgr::Instance().SendStatisticEvent("paypaltrial_redeem");
+  SendUI(UICtrlMsg::C_OpenRedeemUI, RedeemType::paypal);
+}
+
+void PayPalTrialUICtrl::OnShareClick() { ChannelMgr::Instance().PayPalTrialShare(); }
+
+void PayPalTrialUICtrl::OnFriendsClick() {
+  if (m_model->CurrentFriendsCount() == 0) return Global().ShowTips("You haven't invited friends yet.");
+  SendUI(UICtrlMsg::PayPalTrialFriendsUI_Open);
+}
+
+void PayPalTrialUICtrl::OnReduceTimeResp(const S2C_paypaltrial_reduce_time& reply) {
+  if (reply.err.empty() && reply.data && reply.data->status == 0) RefreshScreen();
+}
+
+void PayPalTrialUICtrl::OnInfoUodate(const S2C_info& reply) {
+  if (!reply.err.empty() || !reply.data) return;
+  if (reply.data->paypal_trial) OnPayPalTrialInfoUpdate(*reply.data->paypal_trial);
+  if (reply.data->invite) OnInviteInfoUpdate(*reply.data->invite);
+}
+
+void PayPalTrialUICtrl::OnPayPalTrialInfoUpdate(const PayPalTrialInfo& state) {
+  LogUtil::Log("[PayPalTrialUICtrl] OnPayPalTrialInfoUpdate() info:" + SerializeUtil::ToJson(state));
+  m_model->ApplyServerState(state);
+  RefreshScreen();
+  SendUI(UICtrlMsg::SetPayPalTrialButtonDisplay);
+  SendCtrl(CtrlMsg::FreshPayPalCard);
+}
+
+void PayPalTrialUICtrl::OnInviteInfoUpdate(const Invite& invite) {
+  m_friends = invite.friends;
+  LogUtil::Log("[PayPalTrialUICtrl] OnInviteInfoUpdate() friends:" + SerializeUtil::ToJson(m_friends));
+}
+
+void PayPalTrialUICtrl::OnFriendInfoRespond(const S2C_friends_info& reply) {
+  if (!reply.err.empty() || !reply.data) return;
+  LogUtil::LogWarning("[PayPalTrialUICtrl] OnFriendInfoRespond() friends:" + SerializeUtil::ToJson(reply.data->result));
+  std::vector<PayPalTrialFriendInfo>& infos = m_model->FriendInfos.emplace();
+  for (const FriendInfo& entry : reply.data->result) infos.push_back({entry.uid, entry.icon, entry.nick, entry.valid_online_time});
+  RefreshScreen();
+}
+
+void PayPalTrialUICtrl::RefreshScreen() {
+  if (ui) ui->RefreshDisplay();
+}
+
+}  // namespace ProjectApp
