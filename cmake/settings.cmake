@@ -15,7 +15,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 raises these falsely inside the standard library once it optimises.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
   # Asio uses fences, which ThreadSanitizer does not model and GCC then warns about.
-  add_compile_options($<$<STREQUAL:${BRINELUCK_SANITIZE},thread>:-Wno-tsan>)
+  if(BRINELUCK_SANITIZE STREQUAL "thread")
+    add_compile_options(-Wno-tsan)
+  endif()
 endif()
 if(BRINELUCK_SANITIZE)
   add_compile_options(-fsanitize=${BRINELUCK_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)

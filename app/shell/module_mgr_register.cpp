@@ -7,11 +7,19 @@
 #include "app/features/check_in/check_in_ui.h"
 #include "app/features/invite/invite_ui.h"
 #include "app/features/invite/referral_code_ui.h"
+#include "app/features/paypal_trial/paypal_trial_friends_ui.h"
+#include "app/features/paypal_trial/paypal_trial_model.h"
+#include "app/features/paypal_trial/paypal_trial_ui.h"
 #include "app/features/raffle/raffle_ctrl.h"
 #include "app/features/raffle/raffle_model.h"
 #include "app/features/raffle/raffle_popups.h"
 #include "app/features/raffle/raffle_ui.h"
 #include "app/features/rate_us/rate_us_ui.h"
+#include "app/features/redeem/gift_wallet_ui.h"
+#include "app/features/redeem/redeem_ctrl.h"
+#include "app/features/redeem/redeem_login_ui.h"
+#include "app/features/redeem/redeem_models.h"
+#include "app/features/redeem/redeem_ui.h"
 #include "app/features/tasks/task_achievement_ctrl.h"
 #include "app/features/tasks/task_achievement_ui.h"
 #include "app/features/wake_up/wake_up_ui.h"
@@ -62,7 +70,11 @@ void ModuleMgrRegister::AutoRegisterModel() {
   modules.Add<CheckInModel>();
   modules.Add<GPCardCongratulationModel>();
   modules.Add<GPCardExchangeModel>();
+  modules.Add<PayPalTrialModel>();
+  modules.Add<PayPalTrialFriendsModel>();
   modules.Add<RaffleModel>();
+  modules.Add<GiftCardModel>();
+  modules.Add<PayPalCardModel>();
   modules.Add<TaskAchievementConfigModel>();
 }
 
@@ -77,6 +89,7 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
   modules.Add<CommonInitCtrl>();
   modules.Add<PreferencesDataReadyCtrl>();
   modules.Add<RaffleCtrl>();
+  modules.Add<RedeemCtrl>();
   modules.Add<TaskAchievementCtrl>();
 }
 
@@ -106,6 +119,8 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
   modules.Add<InviteUICtrl>();
   modules.Add<ReferralCodeUICtrl>();
   modules.Add<LoadingUICtrl>();
+  modules.Add<PayPalTrialUICtrl>();
+  modules.Add<PayPalTrialFriendsUICtrl>();
   modules.Add<LotteryRankUICtrl>();
   modules.Add<RaffleRewardPopUICtrl>();
   modules.Add<RaffleRulesUICtrl>();
@@ -114,6 +129,9 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
   modules.Add<FeedBackUICtrl>();
   modules.Add<FullRateUICtrl>();
   modules.Add<RateUsUICtrl>();
+  modules.Add<GiftWalletUICtrl>();
+  modules.Add<RedeemLoginUICtrl>();
+  modules.Add<RedeemUICtrl>();
   modules.Add<RewardTransitionUICtrl>();
   modules.Add<TaskAchievenmentUICtrl>();
   modules.Add<TipsUICtrl>();

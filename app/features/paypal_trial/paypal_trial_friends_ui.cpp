@@ -24,7 +24,7 @@ void PayPalTrialFriendItemGCtrl::OnInvitingClick() {
 
 void PayPalTrialFriendsUI::SetUIInfo(UIInfo& info) {
   DescribePopup(info, UILayerType::Normal);
-  info.isNeedOpenAnim = true;
+  info.isNeedUIAnimation = true;
 }
 
 void PayPalTrialFriendsUI::OnOpen(const Payload&) {

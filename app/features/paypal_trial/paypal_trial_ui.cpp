@@ -16,7 +16,7 @@ using namespace Protocol;
 
 void PayPalTrialUI::SetUIInfo(UIInfo& info) {
   DescribePopup(info, UILayerType::Normal);
-  info.isNeedOpenAnim = true;
+  info.isNeedUIAnimation = true;
 }
 
 void PayPalTrialUI::OnBind() {

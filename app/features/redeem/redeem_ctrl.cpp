@@ -2,6 +2,7 @@
 
 #include "app/protocol/player_info.h"
 #include "app/shell/buses.h"
+#include "framework/util/text_format.h"
 #include "app/shell/common/common_global.h"
 #include "framework/core/module_mgr.h"
 #include "framework/core/timer.h"
