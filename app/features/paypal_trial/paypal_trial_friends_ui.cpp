@@ -8,7 +8,8 @@ namespace ProjectApp {
 
 void PayPalTrialFriendItemGCtrl::OnFreshView() {
   ui->text_userName->SetText(mData.userName);
-  // Rows are reused, so neither the last friend's picture nor one that arrives late may stay.
+  // Rows are reused, so nothing of the last friend may stay, nor a picture that arrives late.
+  ui->cont_invit->SetSelectedIndex(UI::CS610_paypalTrial::com_friendItem::Invit_inviting);
   ui->gld_usericon->SetUrl(Global().GetDefaultHead());
   if (mData.headUrl.empty()) return;
   const auto show = [this, url = mData.headUrl](const std::shared_ptr<const Sprite>& head) {

@@ -8,12 +8,15 @@
 namespace ProjectApp {
 
 /// One invited friend.
-class PayPalTrialFriendItemGCtrl : public GCtrl<UI::CS610_paypalTrial::com_friendItem, PayPalTrialFriendInfo> {
+class PayPalTrialFriendItemGCtrl
+    : public GCtrl<UI::CS610_paypalTrial::com_friendItem, PayPalTrialFriendInfo> {
  public:
   using GCtrl::GCtrl;
 
  private:
-  void AddListener() override { ui->btn_Inviting->onClick.Set({this, &PayPalTrialFriendItemGCtrl::OnInvitingClick}); }
+  void AddListener() override {
+    ui->btn_Inviting->onClick.Set({this, &PayPalTrialFriendItemGCtrl::OnInvitingClick});
+  }
   void OnFreshView() override;
   /// Tells nobody: the server has no such request.
   void OnInvitingClick();
@@ -30,7 +33,9 @@ class PayPalTrialFriendsUI : public Screen<UI::CS610_paypalTrial::com_paypalTria
 
 class PayPalTrialFriendsUICtrl : public ScreenCtrl<PayPalTrialFriendsUI> {
  public:
-  PayPalTrialFriendsUICtrl() : ScreenCtrl(UICtrlMsg::PayPalTrialFriendsUI_Open, UICtrlMsg::PayPalTrialFriendsUI_Close, CommonUIConfig::PayPalTrialUI) {}
+  PayPalTrialFriendsUICtrl()
+      : ScreenCtrl(UICtrlMsg::PayPalTrialFriendsUI_Open, UICtrlMsg::PayPalTrialFriendsUI_Close,
+                   CommonUIConfig::PayPalTrialUI) {}
 };
 
 }  // namespace ProjectApp

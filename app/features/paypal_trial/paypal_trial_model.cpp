@@ -16,7 +16,9 @@ int HoursToSeconds(float hours) { return static_cast<int>(hours * 60 * 60); }
 
 }  // namespace
 
-void PayPalTrialModel::AddListener() { Listen(CtrlDispatcher::Instance(), CtrlMsg::Game_Start, {this, &PayPalTrialModel::OnGameStart}); }
+void PayPalTrialModel::AddListener() {
+  Listen(CtrlDispatcher::Instance(), CtrlMsg::Game_Start, {this, &PayPalTrialModel::OnGameStart});
+}
 
 void PayPalTrialModel::OnGameStart() {
   if (!Global().ConfData().paypal_trial) return;
@@ -31,10 +33,13 @@ void PayPalTrialModel::OnGameStart() {
   RequireOnlineTime = HoursToSeconds(conf.require_online_time);
 }
 
-bool PayPalTrialModel::IsPayPalTrialFuctionOpen() const { return !IsPayPalTrialRedeemed && Global().GiftSwitch() && PayPalTrialUSD > 0; }
+bool PayPalTrialModel::IsPayPalTrialFuctionOpen() const {
+  return !IsPayPalTrialRedeemed && Global().GiftSwitch() && PayPalTrialUSD > 0;
+}
 
 bool PayPalTrialModel::CanPayPalTrialShowInRedeemUI() const {
-  return IsPayPalTrialFuctionOpen() && CurrentCoolingCount() >= RequireCoolingCount && CurrentFriendsCount() >= RequireFriendsCount;
+  return IsPayPalTrialFuctionOpen() && CurrentCoolingCount() >= RequireCoolingCount &&
+         CurrentFriendsCount() >= RequireFriendsCount;
 }
 
 int PayPalTrialModel::CoolingSecondsLeft() const { return PayPalCoolingTimeStamp - ServerNow(); }

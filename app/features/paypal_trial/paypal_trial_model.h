@@ -13,8 +13,8 @@ struct PayPalTrialFriendInfo {
   int validOnlineTime = 0;  ///< Seconds.
 };
 
-/// A new player's first cash-out, which takes enough time online and enough invited friends. Spans are seconds,
-/// and time stamps are the server's.
+/// A new player's first cash-out, which takes enough time online and enough invited friends. Spans are
+/// seconds, and time stamps are the server's.
 class PayPalTrialModel : public BaseModel {
  public:
   static constexpr int RequireCoolingCount = 1;
@@ -24,7 +24,9 @@ class PayPalTrialModel : public BaseModel {
   int CurrentCoolingCount() const { return CoolingSecondsLeft() <= 0 ? 1 : 0; }
   int CurrentFriendsCount() const { return FriendInfos ? static_cast<int>(FriendInfos->size()) : 0; }
   /// So little time is left that videos take no more off.
-  bool hasReachMinAdCoolingTime() const { return AdCanReduceTimeThreshold >= RequireOnlineTime - PlayerValidOnlineTime; }
+  bool hasReachMinAdCoolingTime() const {
+    return AdCanReduceTimeThreshold >= RequireOnlineTime - PlayerValidOnlineTime;
+  }
   bool CanPayPalTrialShowInRedeemUI() const;
   int CoolingSecondsLeft() const;
   int AdCoolingSecondsLeft() const;

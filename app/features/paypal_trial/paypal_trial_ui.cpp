@@ -36,9 +36,12 @@ void PayPalTrialUI::OnClose() {
 
 void PayPalTrialUI::RefreshDisplay() {
   ui->btn_watchAdCooling->text_buttonReduce->SetText(Format("-{0}H Time", m_model->AdReduceHour));
-  ui->text_redeemUSD->SetText(Global().Symol() + " " + ToText(Global().UseRate() * m_model->PayPalTrialUSD, "f2"));
-  ui->text_requireCoolingTime->SetText(Format("( {0}/{1} )", m_model->CurrentCoolingCount(), PayPalTrialModel::RequireCoolingCount));
-  ui->text_requireFriendsCount->SetText(Format("( {0}/{1} )", m_model->CurrentFriendsCount(), m_model->RequireFriendsCount));
+  ui->text_redeemUSD->SetText(Global().Symol() + " " +
+                              ToText(Global().UseRate() * m_model->PayPalTrialUSD, "f2"));
+  ui->text_requireCoolingTime->SetText(
+      Format("( {0}/{1} )", m_model->CurrentCoolingCount(), PayPalTrialModel::RequireCoolingCount));
+  ui->text_requireFriendsCount->SetText(
+      Format("( {0}/{1} )", m_model->CurrentFriendsCount(), m_model->RequireFriendsCount));
   RefreshButtonState();
   StartPayPalTickTimer();
   StartAdTickTimer();
@@ -50,7 +53,8 @@ void PayPalTrialUI::RefreshButtonState() {
     const bool hasFriends = m_model->CurrentFriendsCount() >= m_model->RequireFriendsCount;
     return ui->cont_button->SetSelectedIndex(hasFriends ? Layout::Button_get : Layout::Button_noReached);
   }
-  const bool canVideosHelp = !m_model->hasReachMinAdCoolingTime() && m_model->TodayWatchAdCount < m_model->AdDailyLimitCount;
+  const bool canVideosHelp =
+      !m_model->hasReachMinAdCoolingTime() && m_model->TodayWatchAdCount < m_model->AdDailyLimitCount;
   const bool isWaiting = canVideosHelp && m_model->AdCoolingSecondsLeft() >= 0;
   ui->cont_button->SetSelectedIndex(isWaiting ? Layout::Button_2hTimeGray : Layout::Button_2hTime);
   ui->btn_watchAdCooling->SetEnabled(canVideosHelp && !isWaiting);
@@ -59,7 +63,8 @@ void PayPalTrialUI::RefreshButtonState() {
 void PayPalTrialUI::StartPayPalTickTimer() {
   CancelPayPalTickTimer();
   if (m_model->CoolingSecondsLeft() <= 0) return;
-  m_paypalTickTimer = TimerUtil::GlobalTimer()->AddLoopTimer(1, {this, &PayPalTrialUI::RefreshPayPalCountDown});
+  m_paypalTickTimer =
+      TimerUtil::GlobalTimer()->AddLoopTimer(1, {this, &PayPalTrialUI::RefreshPayPalCountDown});
   RefreshPayPalCountDown();
 }
 
@@ -107,7 +112,9 @@ void PayPalTrialProxy::SendReduceTimeReq() { C2S_paypaltrial_reduce_time().Send(
 
 void PayPalTrialUICtrl::OnInit() { m_model = ModuleMgr::Instance().GetModel<PayPalTrialModel>(); }
 
-void PayPalTrialUICtrl::AddListener() { Listen(ctrlDispatcher, CtrlMsg::Game_Start, {this, &PayPalTrialUICtrl::OnGameStart}); }
+void PayPalTrialUICtrl::AddListener() {
+  Listen(ctrlDispatcher, CtrlMsg::Game_Start, {this, &PayPalTrialUICtrl::OnGameStart});
+}
 
 void PayPalTrialUICtrl::AddServerListener() {
   ListenToServer<S2C_paypaltrial_reduce_time>({this, &PayPalTrialUICtrl::OnReduceTimeResp});
@@ -171,9 +178,11 @@ void PayPalTrialUICtrl::OnInviteInfoUpdate(const Invite& invite) {
 
 void PayPalTrialUICtrl::OnFriendInfoRespond(const S2C_friends_info& reply) {
   if (!reply.err.empty() || !reply.data) return;
-  LogUtil::LogWarning("[PayPalTrialUICtrl] OnFriendInfoRespond() friends:" + SerializeUtil::ToJson(reply.data->result));
+  LogUtil::LogWarning("[PayPalTrialUICtrl] OnFriendInfoRespond() friends:" +
+                      SerializeUtil::ToJson(reply.data->result));
   std::vector<PayPalTrialFriendInfo>& infos = m_model->FriendInfos.emplace();
-  for (const FriendInfo& entry : reply.data->result) infos.push_back({entry.uid, entry.icon, entry.nick, entry.valid_online_time});
+  for (const FriendInfo& entry : reply.data->result)
+    infos.push_back({entry.uid, entry.icon, entry.nick, entry.valid_online_time});
   RefreshScreen();
 }
 

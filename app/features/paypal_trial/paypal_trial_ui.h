@@ -44,7 +44,9 @@ void SendReduceTimeReq();
 /// Also keeps `PayPalTrialModel` up to date from the server. Replies with an error are dropped.
 class PayPalTrialUICtrl : public ScreenCtrl<PayPalTrialUI> {
  public:
-  PayPalTrialUICtrl() : ScreenCtrl(UICtrlMsg::PayPalTrialUI_Open, UICtrlMsg::PayPalTrialUI_Close, CommonUIConfig::PayPalTrialUI) {}
+  PayPalTrialUICtrl()
+      : ScreenCtrl(UICtrlMsg::PayPalTrialUI_Open, UICtrlMsg::PayPalTrialUI_Close,
+                   CommonUIConfig::PayPalTrialUI) {}
 
   void OpenUI(const Payload& args = {}) override;
   void OnAdClick();

@@ -1,6 +1,7 @@
 #include "app/features/redeem/gift_wallet_ui.h"
 
 #include <map>
+
 #include "app/shell/common/common_global.h"
 #include "framework/core/date_time_mgr.h"
 
@@ -34,9 +35,13 @@ void GiftWalletItemGCtrl::SetTime(int timeStamp) {
 
 void GiftWalletItemGCtrl::SetStatus(int value) {
   using Row = UI::C503_redeem::com_giftWalletIten;
-  static const std::map<int, int> kPages = {{0, Row::Showstatus_processing}, {1, Row::Showstatus_succeed}, {2, Row::Showstatus_pending},
-                                            {-1, Row::Showstatus_vioaltion}, {-2, Row::Showstatus_failed}};
-  if (const auto page = kPages.find(value); page != kPages.end()) ui->cont_showStatus->SetSelectedIndex(page->second);
+  static const std::map<int, int> kPages = {{0, Row::Showstatus_processing},
+                                            {1, Row::Showstatus_succeed},
+                                            {2, Row::Showstatus_pending},
+                                            {-1, Row::Showstatus_vioaltion},
+                                            {-2, Row::Showstatus_failed}};
+  if (const auto page = kPages.find(value); page != kPages.end())
+    ui->cont_showStatus->SetSelectedIndex(page->second);
 }
 
 void GiftWalletUI::OnOpenBefore(const Payload& tab) {
@@ -46,7 +51,9 @@ void GiftWalletUI::OnOpenBefore(const Payload& tab) {
 }
 
 void GiftWalletUI::OnUpdataInfo() {
-  WithRecords(m_giftsType, [this](const auto& records) { ui->list_giftWalletList->SetItemCount(static_cast<int>(records.size())); });
+  WithRecords(m_giftsType, [this](const auto& records) {
+    ui->list_giftWalletList->SetItemCount(static_cast<int>(records.size()));
+  });
 }
 
 void GiftWalletUI::GiftWalletItemRenderList(int index, Gui::Component& item) {
@@ -55,12 +62,15 @@ void GiftWalletUI::GiftWalletItemRenderList(int index, Gui::Component& item) {
   });
 }
 
-void GiftWalletUICtrl::AddListener() { Listen(ctrlDispatcher, CtrlMsg::Info_Updated, {this, &GiftWalletUICtrl::UpdataRecord}); }
+void GiftWalletUICtrl::AddListener() {
+  Listen(ctrlDispatcher, CtrlMsg::Info_Updated, {this, &GiftWalletUICtrl::UpdataRecord});
+}
 
 void GiftWalletUICtrl::OpenUI(const Payload& args) {
   if (ui) return;
   const GiftsType type = TypeOf(args);
-  if (type == GiftsType::palPayCard) SendCtrl(CtrlMsg::RequsetRedeemRecord, Protocol::C2S_info::field_redeem_cashes);
+  if (type == GiftsType::palPayCard)
+    SendCtrl(CtrlMsg::RequsetRedeemRecord, Protocol::C2S_info::field_redeem_cashes);
   if (type == GiftsType::diamondCard) SendCtrl(CtrlMsg::RequsetRedeemRecord, Protocol::C2S_info::field_gifts);
   OpenNewUI(args);
 }

@@ -47,7 +47,8 @@ class GiftWalletUI : public Screen<UI::C503_redeem::com_giftWallet> {
 
 class GiftWalletUICtrl : public ScreenCtrl<GiftWalletUI> {
  public:
-  GiftWalletUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenGiftWalletUI, UICtrlMsg::C_CloseGiftWalletUI, CommonUIConfig::RedeemUI) {}
+  GiftWalletUICtrl()
+      : ScreenCtrl(UICtrlMsg::C_OpenGiftWalletUI, UICtrlMsg::C_CloseGiftWalletUI, CommonUIConfig::RedeemUI) {}
 
   /// Takes the tab's index, an int.
   void OpenUI(const Payload& args = {}) override;

@@ -2,11 +2,11 @@
 
 #include "app/protocol/player_info.h"
 #include "app/shell/buses.h"
-#include "framework/util/text_format.h"
 #include "app/shell/common/common_global.h"
 #include "framework/core/module_mgr.h"
 #include "framework/core/timer.h"
 #include "framework/net/ws_net_dispatcher.h"
+#include "framework/util/text_format.h"
 
 namespace ProjectApp {
 
@@ -64,8 +64,10 @@ void RedeemCtrl::OnPostGiftList(const std::string& country) {
 
 void RedeemCtrl::OnS2C_gift_list(const S2C_gift_list& reply) {
   if (!reply.err.empty()) return;
-  const std::vector<DiamondTypeCardData> groups = reply.data ? reply.data->gift_list : std::vector<DiamondTypeCardData>();
-  if (groups.empty() && m_giftCardModel->GiftCountry != kFallbackCountry) return OnPostGiftList(kFallbackCountry);
+  const std::vector<DiamondTypeCardData> groups =
+      reply.data ? reply.data->gift_list : std::vector<DiamondTypeCardData>();
+  if (groups.empty() && m_giftCardModel->GiftCountry != kFallbackCountry)
+    return OnPostGiftList(kFallbackCountry);
   m_giftCardModel->giftCardBaseList = groups;
   m_giftCardModel->InitGiftCardList();
   SendCtrl(CtrlMsg::FreshGiftCard, groups);
@@ -75,7 +77,8 @@ void RedeemCtrl::RequestC2S_redeem(const Payload& args) {
   if (m_redeemGifts) return;
   const auto& info = args.As<RedeemGiftCardInfo>();
   C2S_redeem request;
-  request.data = C2S_redeem_data{.id = info.gifts.id, .redeem_email = info.email, .mobile = Global().UserPersonal().mobile};
+  request.data = C2S_redeem_data{
+      .id = info.gifts.id, .redeem_email = info.email, .mobile = Global().UserPersonal().mobile};
   m_redeemGifts = request.Send();
 }
 
@@ -109,8 +112,10 @@ void RedeemCtrl::OnS2C_redeemCash(const S2C_redeem_cash& reply) {
   FinishRedeem(reply.err, "paypal", C2S_info::field_redeem_cashes);
 }
 
-void RedeemCtrl::FinishRedeem(const std::string& error, std::string_view cardKind, const std::string& recordField) {
-  constexpr const char* kSuccess = "Congratulations!You have successfully redeemed! The {0} card will reach your account in 3~7 Days!";
+void RedeemCtrl::FinishRedeem(const std::string& error, std::string_view cardKind,
+                              const std::string& recordField) {
+  constexpr const char* kSuccess =
+      "Congratulations!You have successfully redeemed! The {0} card will reach your account in 3~7 Days!";
   SendCtrl(CtrlMsg::FinishCardRedeem, error.empty() ? TextFormat::Format(kSuccess, cardKind) : error);
   FreshRedeemRecord(recordField, FreshRedeemRecordTimes);
 }
@@ -118,7 +123,8 @@ void RedeemCtrl::FinishRedeem(const std::string& error, std::string_view cardKin
 void RedeemCtrl::FreshRedeemRecord(const std::string& field, int times) {
   if (times < 2) return RequestC2S_Info(field);
   TimerUtil::GlobalTimer()->RemoveTimer(m_timer);
-  m_timer = TimerUtil::GlobalTimer()->AddRepeatTimer(times, kPollInterval, {this, [field](TimerInfo&) { RequestC2S_Info(field); }});
+  m_timer = TimerUtil::GlobalTimer()->AddRepeatTimer(times, kPollInterval,
+                                                     {this, [field](TimerInfo&) { RequestC2S_Info(field); }});
 }
 
 }  // namespace ProjectApp

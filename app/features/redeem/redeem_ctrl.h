@@ -19,8 +19,8 @@ struct RedeemPayPalCardInfo {
   RedeemVO paypal;
 };
 
-/// Talks to the server about cashing out. One request of each kind is under way at most; only its reply or the
-/// next login frees the way for another, and none is ever repeated by itself.
+/// Talks to the server about cashing out. One request of each kind is under way at most; only its reply or
+/// the next login frees the way for another, and none is ever repeated by itself.
 class RedeemCtrl : public BaseCtrl {
  public:
   static constexpr int FreshRedeemRecordTimes = 5;

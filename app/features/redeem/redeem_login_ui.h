@@ -25,10 +25,12 @@ class RedeemLoginUI : public Screen<UI::C503_redeem::com_login, RedeemLoginUICtr
   Owned<CashRayPalGCtrl> m_rayPalCtrl;
 };
 
-/// Checks the address, the funds, the sign-in and the phone number, in that order, before the request goes out.
+/// Checks the address, the funds, the sign-in and the phone number, in that order, before the request goes
+/// out.
 class RedeemLoginUICtrl : public ScreenCtrl<RedeemLoginUI> {
  public:
-  RedeemLoginUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenCashLoginUI, UICtrlMsg::C_CloseCashLoginUI, CommonUIConfig::RedeemUI) {}
+  RedeemLoginUICtrl()
+      : ScreenCtrl(UICtrlMsg::C_OpenCashLoginUI, UICtrlMsg::C_CloseCashLoginUI, CommonUIConfig::RedeemUI) {}
 
   /// Takes a `GiftCardData` or a `RedeemVO`.
   void OpenUI(const Payload& args = {}) override;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/shell/config/feature_tables.h"
 #include "app/protocol/redeem.h"
+#include "app/shell/config/feature_tables.h"
 #include "framework/core/base_model.h"
 
 namespace ProjectApp {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+
 #include "app/shell/common/common_global.h"
 #include "app/shell/common/common_load_mgr.h"
 #include "app/shell/preferences/preferences_mgr.h"
@@ -31,9 +32,12 @@ void CashCardGCtrl::OnFreshView() {
 
 void CashCardGCtrl::SetControllerStatus() {
   static const std::map<std::string, int> kColours = {
-      {"Amazon", CardButton::Showstatus_orange},      {"Xbox Live", CardButton::Showstatus_orange},
-      {"Google play", CardButton::Showstatus_blue},   {"iTunes", CardButton::Showstatus_blue},
-      {"PayPal", CardButton::Showstatus_blue},        {"Steam Wallet", CardButton::Showstatus_green},
+      {"Amazon", CardButton::Showstatus_orange},
+      {"Xbox Live", CardButton::Showstatus_orange},
+      {"Google play", CardButton::Showstatus_blue},
+      {"iTunes", CardButton::Showstatus_blue},
+      {"PayPal", CardButton::Showstatus_blue},
+      {"Steam Wallet", CardButton::Showstatus_green},
       {"Playstation Network", CardButton::Showstatus_green},
   };
   ui->cont_showStatus->SetSelectedPage(mData.provider);

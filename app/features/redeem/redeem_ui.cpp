@@ -29,7 +29,8 @@ void RedeemUI::OnOpen(const Payload& type) {
   m_payPal = Make<PayPalCardGCtrl>(ui->com_payPalRedeem);
   m_cash = Make<CashGCtrl>(ui->com_cashRedeem);
   ui->btn_diamondToggle->SetVisible(kHasGiftCardTab);
-  ui->cont_showStatus->SetSelectedIndex(static_cast<int>(type.IsEmpty() ? RedeemType::paypal : type.As<RedeemType>()));
+  ui->cont_showStatus->SetSelectedIndex(
+      static_cast<int>(type.IsEmpty() ? RedeemType::paypal : type.As<RedeemType>()));
 }
 
 void RedeemUI::OnGiftTab() {
@@ -50,7 +51,8 @@ void RedeemUI::SetCashInfo() {
 
 void RedeemUI::SetGiftWalletTitle(int page) {
   if (page == Layout::Showstatus_diamond) ui->btn_giftWallet->SetTitle(NewestOf(Global().InfoData().gifts));
-  if (page == Layout::Showstatus_cash) ui->btn_giftWallet->SetTitle(NewestOf(Global().InfoData().redeem_cashes));
+  if (page == Layout::Showstatus_cash)
+    ui->btn_giftWallet->SetTitle(NewestOf(Global().InfoData().redeem_cashes));
 }
 
 void RedeemUI::Refresh() {

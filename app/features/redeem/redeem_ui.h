@@ -34,7 +34,8 @@ class RedeemUI : public Screen<UI::C503_redeem::com_redeem> {
 
 class RedeemUICtrl : public ScreenCtrl<RedeemUI> {
  public:
-  RedeemUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenRedeemUI, UICtrlMsg::C_CloseRedeemUI, CommonUIConfig::RedeemUI) {}
+  RedeemUICtrl()
+      : ScreenCtrl(UICtrlMsg::C_OpenRedeemUI, UICtrlMsg::C_CloseRedeemUI, CommonUIConfig::RedeemUI) {}
 
   /// Takes a `RedeemType`, or nothing for the PayPal tab.
   void OpenUI(const Payload& args = {}) override;

@@ -34,7 +34,7 @@ TEST(PackagesTest, EveryComponentBuildsAsItsOwnClass) {
   const std::vector<std::string> registered = Gui::ObjectFactory::RegisteredUrls();
   EXPECT_EQ(registered.size(), 95u);
   const std::vector<std::string> folders = Assets::ListFolders("UI");
-  ASSERT_FALSE(folders.empty());
+  EXPECT_EQ(folders.size(), 28u);
 
   for (const std::string& folder : folders) {
     const Gui::Package& package = Gui::Package::Add("UI/" + folder);
