@@ -1,5 +1,7 @@
 #include "framework/presentation/screen_const.h"
 
+#include <cmath>
+
 #include "framework/util/text_format.h"
 #include "platform/device/display.h"
 
@@ -16,7 +18,7 @@ Vec2& CurrResolution() {
 }
 
 std::string CurrResolutionInfo() {
-  return TextFormat::Format("{0}x{1}", RawResolution().x, RawResolution().y);
+  return TextFormat::Format("{0}x{1}", std::lround(CurrResolution().x), std::lround(CurrResolution().y));
 }
 
 }  // namespace Keltrin::ScreenConst

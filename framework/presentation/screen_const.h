@@ -26,7 +26,7 @@ inline constexpr float StandardAspectRatio = static_cast<float>(StandardHeight) 
 Vec2 RawResolution();
 /// Starts as the raw resolution; the application lowers it by assignment.
 Vec2& CurrResolution();
-/// "720x1280": the current resolution as it was at first use.
+/// "720x1280": the current resolution, in whole pixels.
 std::string CurrResolutionInfo();
 
 inline float CurrAspectRatio() { return RawResolution().y / RawResolution().x; }
