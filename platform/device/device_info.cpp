@@ -5,6 +5,7 @@
 
 #include "platform/codec/crypto.h"
 #include "platform/core/immortal.h"
+#include "platform/core/log.h"
 #include "platform/device/data_folder.h"
 #include "platform/device/file.h"
 
@@ -22,6 +23,12 @@ std::string Identifier() {
   std::string id = File::Exists(file) ? File::Read(file).substr(0, kDigitCount) : "";
   if (id.size() == kDigitCount && id.find_first_not_of("0123456789abcdef") == id.npos) return id;
 
+  if (File::Exists(file)) {
+    File::Write(file.string() + ".damaged", File::Read(file));
+    Log::Error("The device id in " + file.string() +
+               " is damaged, so a new player begins. The old player stays on the server: restore the file to "
+               "go on with them.");
+  }
   id.clear();
   for (const unsigned char byte : Crypto::RandomBytes(kDigitCount / 2)) id += fmt::format("{:02x}", byte);
   File::Write(file, id + "\n");
