@@ -69,14 +69,6 @@ void TakeKey(const SDL_Keysym& pressed) {
   }
 }
 
-DeviceInfo::GraphicsDevice Describe(SDL_Renderer& renderer) {
-  using Api = DeviceInfo::GraphicsApi;
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(&renderer, &info) != 0) return {};
-  const std::string name = info.name;
-  return {name, name == "opengl" ? Api::OpenGL : name == "opengles2" ? Api::OpenGLES2 : Api::Software};
-}
-
 /// A texture may outlive the renderer, which then has already destroyed it.
 struct TextureDeleter {
   std::weak_ptr<SDL_Renderer> renderer;
@@ -126,7 +118,6 @@ GameWindow::GameWindow(const HostOptions& options) : m_videoSystem(std::make_uni
   SDL_SetWindowMinimumSize(m_window.get(), kSmallestWindowHeight * Display::Width() / Display::Height(),
                            kSmallestWindowHeight);
   SDL_ShowWindow(m_window.get());
-  DeviceInfo::Graphics() = Describe(*m_renderer);
   float dpi = 0;
   if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0) Display::SetDpi(dpi / Density());
 }
