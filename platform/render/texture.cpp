@@ -79,6 +79,13 @@ void Texture::Write(const Bitmap& patch, int x, int y) {
   const int bottom = std::clamp(y + patch.Height(), 0, m_pixels.Height());
   m_device.staleTop = wasCurrent ? top : std::min(m_device.staleTop, top);
   m_device.staleBottom = wasCurrent ? bottom : std::max(m_device.staleBottom, bottom);
+
+  for (const std::shared_ptr<Texture>& twin : m_twins) {
+    if (!twin) continue;
+    Bitmap recolored = patch;
+    for (Pixel& pixel : recolored.Pixels()) pixel = Recolor(pixel, twin->m_effect);
+    twin->Write(recolored, x, y);
+  }
 }
 
 const Texture& Texture::With(TextureEffect effect) const {

@@ -78,6 +78,16 @@ TEST_F(DrawListTest, PaintsTintBlendAndEffect) {
   }
 }
 
+TEST(TextureTest, AGreyTwinGainsWhatIsWrittenLater) {
+  const auto page = Texture::FromBitmap(Bitmap(2, 1));
+  const Texture& grey = page->With(TextureEffect::Grey);
+  ASSERT_EQ(grey.Pixels().At(1, 0).a, 0);
+  Bitmap glyph(1, 1);
+  glyph.Pixels()[0] = {255, 0, 0, 255};
+  page->Write(glyph, 1, 0);
+  EXPECT_THAT(grey.Pixels().At(1, 0), IsNearColor(Pixel{76, 76, 76, 255}, 1));
+}
+
 TEST_F(DrawListTest, RoundShapesAreRoundAndFramesHollow) {
   list.AddRoundedRect({0, 0, 50, 50}, 999, {}, {});
   list.AddRoundedFrame({50, 50, 50, 50}, 0, 5, {}, {});
