@@ -27,8 +27,9 @@ class UiTest : public testing::Test {
   /// Opens a screen of the design size with this content, above those already open.
   Handle<Component> Show(const std::string& content) {
     const std::string xml = "<component name='screen' size='720,1280'>" + content + "</component>";
-    screen = ObjectFactory::Build({&Package::Add("UI/Probe"), "screen", "ui://Probe/screen",
-                                   std::make_shared<XmlDocument>(xml, "screen.xml")});
+    documents.push_back(std::make_shared<XmlDocument>(xml, "screen.xml"));
+    screen =
+        ObjectFactory::Build({&Package::Add("UI/Probe"), "screen", "ui://Probe/screen", documents.back()});
     screen->SetSize(Stage::Root()->Size());
     Stage::Root()->AddChild(screen);
     return screen;
@@ -60,6 +61,7 @@ class UiTest : public testing::Test {
     }
   }
 
+  std::vector<std::shared_ptr<XmlDocument>> documents;  ///< In place of a package, which keeps its own.
   Handle<Component> screen;
   std::vector<std::string> clicks;
   Testing::LogCapture log;
