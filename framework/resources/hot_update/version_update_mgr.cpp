@@ -1,6 +1,5 @@
 #include "framework/resources/hot_update/version_update_mgr.h"
 
-#include <charconv>
 #include <map>
 
 #include "framework/core/app.h"
@@ -13,6 +12,7 @@
 #include "framework/util/path_util.h"
 #include "framework/util/prefs_util.h"
 #include "framework/util/split_util.h"
+#include "framework/util/string_extend.h"
 #include "platform/device/file.h"
 #include "platform/net/http_request.h"
 
@@ -35,14 +35,6 @@ constexpr float kDownloadProgressSpan = 79;
 
 /// There the packaged files lie inside the app's package, and the archive must be copied out to be opened.
 bool IsAndroid() { return PlatformUtil::RunningPlatform == PlatformUtil::RuntimePlatform::Android; }
-
-template <class T>
-T NumberOrZero(std::string_view text) {
-  text = Trim(text);
-  T value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() ? value : 0;
-}
 
 std::vector<std::string_view> LinesOf(std::string_view text) {
   return Trim(text).empty() ? std::vector<std::string_view>() : SplitUtil::Split(Trim(text), '\n');
@@ -82,7 +74,7 @@ Routine VersionUpdateMgr::Guard(Routine flow) {
 
 void VersionUpdateMgr::HandleInstallApkProcess() {
   if (!AppConst::IsReleaseApp) return;
-  const auto before = NumberOrZero<std::int64_t>(PrefsUtil::ReadString(kInstallCodeKey));
+  const auto before = StringExtend::ToLong(PrefsUtil::ReadString(kInstallCodeKey));
   const std::int64_t current = VersionMgr::Instance().BundleVersionCode;
   if (before == kFirstBundleVersionCode) {
     PrefsUtil::WriteString(kInstallCodeKey, std::to_string(current));
@@ -253,7 +245,8 @@ std::vector<std::string> VersionUpdateMgr::GetVersionData(std::string_view versi
   constexpr std::size_t kVersionParts = 3;
   const auto fields = SplitUtil::Split(Trim(versionText), '=');
   const auto parts = SplitUtil::Split(fields.size() > 1 ? fields[1] : "", '.');
-  if (parts.size() < kVersionParts)
+  // The last part decides on the update; read as 0, a garbled one would pass for "nothing new".
+  if (parts.size() < kVersionParts || !StringExtend::TryParse<std::int32_t>(parts[kVersionParts - 1]))
     throw std::runtime_error(Format("Malformed version file: {0}", versionText));
   return {parts.begin(), parts.end()};
 }
@@ -279,7 +272,7 @@ std::vector<FileUpdateData> VersionUpdateMgr::GetUpdateFileDatas(
     const auto local = localDigests.find(fields[0]);
     if (local != localDigests.end() && local->second == fields[1]) continue;
     updates.push_back(
-        {std::string(fields[0]), std::string(fields[1]), NumberOrZero<int>(fields[2]), servUrl, localPath});
+        {std::string(fields[0]), std::string(fields[1]), StringExtend::ToInt(fields[2]), servUrl, localPath});
   }
   return updates;
 }

@@ -152,9 +152,12 @@ TEST_F(HotUpdateTest, AListThatIsMalformedOrLeavesTheFolderFailsBeforeAnyQuestio
     EXPECT_EQ(info, kFailure) << list;
     EXPECT_FALSE(question);
   }
-  server.replies["/version.txt"].body = "1.0.5";
-  Start();
-  EXPECT_THAT(log.errors.back(), testing::HasSubstr("Malformed version file"));
+  for (const char* version : {"1.0.5", "version=1.0.x", "version=1.0."}) {
+    server.replies["/version.txt"].body = version;
+    Start();
+    EXPECT_EQ(info, kFailure) << version;
+    EXPECT_THAT(log.errors.back(), testing::HasSubstr("Malformed version file"));
+  }
 }
 
 TEST_F(HotUpdateTest, SizesAreSummedWithoutOverflowAndShownInWholeUnits) {
