@@ -43,7 +43,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   const Bitmap& Pixels() const;
   void Write(const Bitmap& patch, int x, int y);
-  /// The recoloured twin, made on first use. It does not follow later writes.
+  /// The recoloured twin, made on first use. Later writes reach it too.
   const Texture& With(TextureEffect effect) const;
 
   /// What the window keeps for a texture between frames.

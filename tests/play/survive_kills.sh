@@ -12,7 +12,7 @@ RANDOM=1
   echo "await MainUI"
   for _ in $(seq 500); do printf 'cast\nwait 5.2\nstate\n'; done
 } >"$work/casts"
-coins() { grep -o '"coin":[0-9]*,' | tail -1 | tr -dc 0-9; }
+coins() { grep -o '"coin":[0-9]\+' | tail -1 | tr -dc 0-9; }
 
 for round in $(seq "$rounds"); do
   "$playtest" --data-dir "$work/data" --seed "$round" "$work/casts" >"$work/out" &
