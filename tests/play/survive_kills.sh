@@ -18,7 +18,10 @@ for round in $(seq "$rounds"); do
   "$playtest" --data-dir "$work/data" --seed "$round" "$work/casts" >"$work/out" &
   # Every third kill falls into the start itself.
   if ((round % 3)); then
-    until grep -q coin "$work/out"; do kill -0 $! && sleep 0.02; done
+    until grep -qs coin "$work/out"; do
+      kill -0 $!
+      sleep 0.02
+    done
   fi
   sleep "0.$((RANDOM % 5))$((RANDOM % 10))"
   kill -KILL $!

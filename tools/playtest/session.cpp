@@ -1,5 +1,6 @@
 #include "tools/playtest/session.h"
 
+#include <cmath>
 #include <thread>
 
 #include "app/shell/preferences/preferences_mgr.h"
@@ -68,12 +69,16 @@ void Session::StartServer() {
 }
 
 void Session::Step(double seconds) {
+  const double before = Clock::WallTime();
   if (m_options.serverUrl.empty()) {
     Network::Settle(isServerSilent ? 0 : kNetworkPatience);
   } else {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   }
   FrameLoop::Step(seconds);
+  // A run that is killed saves no clock at its end, so it keeps one ahead of itself.
+  const double minute = std::floor(Clock::WallTime() / 60) * 60;
+  if (m_options.serverUrl.empty() && before < minute) File::Write(ClockFile(), std::to_string(minute + 60));
 }
 
 void Session::Wait(double seconds) {
