@@ -1,6 +1,7 @@
 #include "framework/presentation/debug/assist_app_console.h"
 
 #include "framework/core/app.h"
+#include "framework/presentation/screen_const.h"
 #include "platform/assets/assets.h"
 #include "platform/debug/quality.h"
 #include "platform/device/desktop.h"
@@ -143,9 +144,9 @@ void AssistAppConsole::DrawSystem() {
 }
 
 void AssistAppConsole::DrawScreen() {
-  DrawFacts("Screen Information", {Format("DPI：{0}", Display::Dpi()),
-                                   Format("分辨率：{0} x {1}", Display::Width(), Display::Height()),
-                                   Format("屏幕窗口分辨率: {0}x{1}", Display::Width(), Display::Height())});
+  DrawFacts("Screen Information",
+            {Format("DPI：{0}", Display::Dpi()), "分辨率：" + ScreenConst::CurrResolutionInfo(),
+             Format("屏幕窗口分辨率: {0}x{1}", Display::Width(), Display::Height())});
   if (ActionButton("全屏")) Desktop::ToggleFullScreen();
 }
 

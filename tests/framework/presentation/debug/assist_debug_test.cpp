@@ -123,7 +123,8 @@ TEST_F(Console, ViewsShowTheirFactsAndTheirButtonsAct) {
   const std::pair<const char*, const char*> views[] = {{"Memory", "总内存：[1-9][0-9]*MB"},
                                                        {"System", "处理器数量：[1-9][0-9]*"},
                                                        {"Environment", "框架版本：3.0.0"},
-                                                       {"Screen", "屏幕窗口分辨率: 720x1280"}};
+                                                       {"Screen", "屏幕窗口分辨率: 720x1280"},
+                                                       {"Screen", "分辨率：720x1280"}};
   for (const auto& [tab, fact] : views) {
     Tap(tab);
     EXPECT_THAT(Texts(), Contains(MatchesRegex(fact)));
