@@ -23,13 +23,76 @@ std::uint8_t ToByte(float channel) {
   return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.f) * 255 + 0.5f) : 0;
 }
 
+struct Size {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+};
+
+std::optional<std::uint32_t> ReadBigEndian(SDL_RWops* source, int byteCount) {
+  std::uint8_t bytes[4];
+  if (SDL_RWread(source, bytes, 1, byteCount) != static_cast<std::size_t>(byteCount)) return std::nullopt;
+  std::uint32_t value = 0;
+  for (int i = 0; i < byteCount; ++i) value = value << 8 | bytes[i];
+  return value;
+}
+
+/// The header chunk must come first.
+std::optional<Size> PngSize(SDL_RWops* source) {
+  constexpr std::uint32_t kHeaderChunk = 0x49484452;  // "IHDR"
+  SDL_RWseek(source, 12, RW_SEEK_CUR);
+  if (ReadBigEndian(source, 4) != kHeaderChunk) return std::nullopt;
+  const auto width = ReadBigEndian(source, 4);
+  const auto height = ReadBigEndian(source, 4);
+  if (!width || !height) return std::nullopt;
+  return Size{*width, *height};
+}
+
+/// From the first frame header, which is the one that is decoded.
+std::optional<Size> JpegSize(SDL_RWops* source) {
+  SDL_RWseek(source, 2, RW_SEEK_CUR);  // The start of the image.
+  while (true) {
+    std::optional<std::uint32_t> marker = ReadBigEndian(source, 1);
+    if (!marker) return std::nullopt;
+    if (*marker != 0xFF) continue;  // Stray bytes between segments, which the decoder skips too.
+    do {
+      marker = ReadBigEndian(source, 1);
+    } while (marker == 0xFF);
+    if (!marker) return std::nullopt;
+    const bool isStandalone = *marker <= 0x01 || (*marker >= 0xD0 && *marker <= 0xD8);
+    if (isStandalone) continue;
+    if (*marker == 0xD9 || *marker == 0xDA) return std::nullopt;  // The image ended, or its data began.
+    const auto length = ReadBigEndian(source, 2);
+    if (!length || *length < 2) return std::nullopt;
+    const bool isFrame = *marker <= 0xCF && *marker != 0xC4 && *marker != 0xC8 && *marker != 0xCC;
+    if (!isFrame) {
+      SDL_RWseek(source, *length - 2, RW_SEEK_CUR);
+      continue;
+    }
+    const auto precision = ReadBigEndian(source, 1);
+    const auto height = ReadBigEndian(source, 2);
+    const auto width = ReadBigEndian(source, 2);
+    if (!precision || !height || !width) return std::nullopt;
+    return Size{*width, *height};
+  }
+}
+
+/// What the header claims, read before the decoder makes room for it; the stream goes back to where it was.
+std::optional<Size> ClaimedSize(SDL_RWops* source, bool isPng) {
+  const Sint64 start = SDL_RWtell(source);
+  const std::optional<Size> size = isPng ? PngSize(source) : JpegSize(source);
+  SDL_RWseek(source, start, RW_SEEK_SET);
+  return size;
+}
+
 std::optional<Bitmap> Read(const Stream& stream) {
   if (!stream) return std::nullopt;
   SDL_RWops* source = stream.get();
-  const Surface decoded(IMG_isPNG(source)   ? IMG_LoadPNG_RW(source)
-                        : IMG_isJPG(source) ? IMG_LoadJPG_RW(source)
-                                            : nullptr,
-                        SDL_FreeSurface);
+  const bool isPng = IMG_isPNG(source);
+  if (!isPng && !IMG_isJPG(source)) return std::nullopt;
+  const std::optional<Size> claimed = ClaimedSize(source, isPng);
+  if (!claimed || claimed->width > kMaxSide || claimed->height > kMaxSide) return std::nullopt;
+
+  const Surface decoded(isPng ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source), SDL_FreeSurface);
   if (!decoded || decoded->w > kMaxSide || decoded->h > kMaxSide) return std::nullopt;
 
   Surface converted(nullptr, SDL_FreeSurface);
