@@ -128,7 +128,8 @@ void ProjectApplication::SetHighDefinitionMode(bool isHDMode) {
   const Vec2 raw = ScreenConst::RawResolution();
   const bool isHuge = raw.x > ScreenConst::MaxWidth && raw.y > ScreenConst::MaxHeight;
   Vec2& current = ScreenConst::CurrResolution();
-  if (!isHDMode || isHuge) current = raw * ScreenConst::MaxLowerFactor;
+  // From the device's own size each time, so that switching the mode back on restores it.
+  current = !isHDMode || isHuge ? raw * ScreenConst::MaxLowerFactor : raw;
   SetScreenResolution(current.x, current.y, true);
 }
 

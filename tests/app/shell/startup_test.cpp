@@ -83,5 +83,14 @@ TEST_F(StartUp, AHugeScreenIsDrawnSmallerAndTheFrameRateModeIsKept) {
   EXPECT_EQ(ScreenConst::CurrResolutionInfo(), "1224x2176");
 }
 
+TEST_F(StartUp, SwitchingTheHighDefinitionModeBackOnRestoresTheDevicesSize) {
+  Start();
+  EXPECT_EQ(ScreenConst::CurrResolutionInfo(), "720x1280");
+  ProjectApplication::Instance()->SetIsHDMode(false);
+  EXPECT_EQ(ScreenConst::CurrResolutionInfo(), "612x1088");
+  ProjectApplication::Instance()->SetIsHDMode(true);
+  EXPECT_EQ(ScreenConst::CurrResolutionInfo(), "720x1280");
+}
+
 }  // namespace
 }  // namespace ProjectApp
