@@ -41,6 +41,12 @@ void ConfigMgr::Dispose() {
   m_configVOModelDict.clear();
 }
 
+std::vector<std::string> ConfigMgr::ConfigNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : m_configVOModelDict) names.push_back(name);
+  return names;
+}
+
 void ConfigMgr::ForEachModel(void (IVOModel::*operation)()) {
   // A copy: the last table's completion runs listeners, which may go as far as disposing this manager.
   const auto models = m_configVOModelDict;

@@ -35,6 +35,9 @@ class ConfigMgr : public BaseMgr<ConfigMgr> {
   void DisposeAllConfig();
   void Dispose() override;
 
+  /// The tables' names, in the order in which they are read.
+  std::vector<std::string> ConfigNames() const;
+
  private:
   struct Entry {
     IVOModel* model;

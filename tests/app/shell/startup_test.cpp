@@ -4,6 +4,7 @@
 #include "framework/core/global_mgr.h"
 #include "framework/core/module_mgr.h"
 #include "framework/presentation/screen_const.h"
+#include "framework/resources/config_mgr.h"
 #include "platform/device/display.h"
 #include "tests/app/shell/shell_fixture.h"
 #include "tests/support/recorder.h"
@@ -19,7 +20,8 @@ std::vector<std::string> Words(const std::string& text) {
   return {std::istream_iterator<std::string>(words), {}};
 }
 
-// Listeners of one message are called in this order, so moving an entry changes the game.
+// Listeners of one message are called in this order, and tables are read in theirs, so moving an entry
+// changes the game.
 TEST_F(StartUp, ManagersAndModulesAreRegisteredInTheirOrderAlsoAfterARestart) {
   const auto managers = Words(
       "AssistDebugMgr AssetBundleMgr CameraMgr ConfigMgr DateTimeMgr DispatcherMgr GameMgr GraphicsMgr "
@@ -44,9 +46,13 @@ TEST_F(StartUp, ManagersAndModulesAreRegisteredInTheirOrderAlsoAfterARestart) {
       "RaffleRewardPopUICtrl RaffleRulesUICtrl RaffleUICtrl TicketBannerUICtrl FeedBackUICtrl "
       "FullRateUICtrl RateUsUICtrl GiftWalletUICtrl RedeemLoginUICtrl RedeemUICtrl RewardTransitionUICtrl "
       "TaskAchievenmentUICtrl TipsUICtrl WakeUpRuleUICtrl WakeUpUICtrl ");
+  const auto tables = Words(
+      "AppCommon CheckIn CoinDepth Common Depth Drift Fish GiftCard GPCard Language Mission PropertyConsume "
+      "Property Redeem RewardBox rewardsMax ShareConfig Task ");
   const auto expectOrder = [&] {
     EXPECT_THAT(GlobalMgr::Instance().MgrNames(), ElementsAreArray(managers));
     EXPECT_THAT(ModuleMgr::Instance().ModuleNames(), ElementsAreArray(modules));
+    EXPECT_THAT(ConfigMgr::Instance().ConfigNames(), ElementsAreArray(tables));
   };
   Start();
   expectOrder();
