@@ -31,8 +31,13 @@ void FishMoveMBehaviour::InitPos(float screenWidth) {
   m_firstDirection = m_direction = MathUtil::RandomBool() ? 1 : -1;
   BeginLeg();
   const float x = MathUtil::RandomRange(LegStartX(), LegEndX());
-  Object().SetLocalPosition({x, m_baseHeight + m_verticalOffset * std::abs(x) / screenWidth, 0});
-  m_legTime = m_speed > 0 ? glm::distance(Vec3(LegStartX(), m_baseHeight, 0), m_endPos) / m_speed : 0;
+  const Vec3 start{x, m_baseHeight + m_verticalOffset * std::abs(x) / screenWidth, 0};
+  Object().SetLocalPosition(start);
+  if (m_speed <= 0) return;
+  m_legTime = glm::distance(Vec3(LegStartX(), m_baseHeight, 0), m_endPos) / m_speed;
+  // It starts part way along, as if it had swum there: a fish that leaves the view before it has gone far
+  // comes back at its own place in the leg, not at its fellows'.
+  m_timeInLeg = std::abs(x - LegStartX()) / m_speed;
 }
 
 void FishMoveMBehaviour::BeginLeg() {

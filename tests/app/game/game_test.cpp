@@ -13,6 +13,7 @@
 #include "framework/core/app.h"
 #include "framework/net/channel/channel.h"
 #include "framework/presentation/audio_mgr.h"
+#include "framework/presentation/camera_mgr.h"
 #include "framework/presentation/ui_mgr.h"
 #include "platform/core/log.h"
 #include "platform/ui/inspect.h"
@@ -177,6 +178,37 @@ TEST_F(Game, EachPlaceIsStockedToItsOwnDepthAndNoTwoFishShareAnObject) {
       deepest = std::max(deepest, fish->fishProperty.depth);
     }
     EXPECT_NEAR(deepest, MissionVOModel::Instance().GetVO(place)->depthMax, 5);
+  }
+}
+
+TEST_F(Game, AFishOutOfViewComesBackWhereItWouldHaveSwum) {
+  SceneObject& camera = CameraMgr::Instance().mainCamera->Object();
+  const auto look = [&](float depth) {
+    camera.SetLocalPosition({0, -depth, 0});
+    game.Step();
+  };
+  look(20);  // As a sinking hook passes them, the fish there begin to swim.
+  constexpr double kAway = 0.2;
+  const float edge = GamePlayWorld::Instance->screenHalfSize.x;
+  std::vector<std::pair<Handle<GamePlay::FishEntity>, Vec3>> seen;
+  for (const auto& fish : SwimmingFish()) {
+    const Vec3 at = fish->go.gameObject->LocalPosition();
+    const float speed = fish->fishConfig->speed;
+    // One that would turn meanwhile shows its nose at the other end of its picture.
+    const bool turns = edge - at.x * fish->go.gameObject->LocalScale().x < 2 * speed * kAway;
+    if (fish->go.spriteRenderer->IsVisible() && !fish->fishProperty.isFar && speed > 0 && !turns)
+      seen.emplace_back(fish, at);
+  }
+  ASSERT_GT(seen.size(), 5u);
+
+  look(0);
+  game.Wait(kAway);
+  look(20);
+  for (const auto& [fish, before] : seen) {
+    // Back on a straight leg from the view's edge, it may stand a little higher or lower.
+    constexpr float kOffTheLine = 0.3f;
+    const float swum = glm::distance(fish->go.gameObject->LocalPosition(), before);
+    EXPECT_LT(swum, fish->fishConfig->speed * 2 * kAway + kOffTheLine) << fish->fishConfig->id;
   }
 }
 
