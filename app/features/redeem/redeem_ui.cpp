@@ -29,8 +29,9 @@ void RedeemUI::OnOpen(const Payload& type) {
   m_payPal = Make<PayPalCardGCtrl>(ui->com_payPalRedeem);
   m_cash = Make<CashGCtrl>(ui->com_cashRedeem);
   ui->btn_diamondToggle->SetVisible(kHasGiftCardTab);
-  ui->cont_showStatus->SetSelectedIndex(
-      static_cast<int>(type.IsEmpty() ? RedeemType::paypal : type.As<RedeemType>()));
+  const int page = static_cast<int>(type.IsEmpty() ? RedeemType::paypal : type.As<RedeemType>());
+  // A tab that the screen does not have leaves the one that it was built with.
+  if (page >= 0 && page < ui->cont_showStatus->PageCount()) ui->cont_showStatus->SetSelectedIndex(page);
 }
 
 void RedeemUI::OnGiftTab() {

@@ -2,6 +2,7 @@
 
 #include "app/features/redeem/redeem_ctrl.h"
 #include "app/features/redeem/redeem_login_ui.h"
+#include "app/features/redeem/redeem_type.h"
 #include "app/shell/common/common_global.h"
 #include "app/shell/preferences/preferences_mgr.h"
 #include "framework/core/module_mgr.h"
@@ -78,6 +79,15 @@ TEST_F(GiftCards, ASecondRequestBeforeTheReplyBuysNoSecondCard) {
   SendCtrl(CtrlMsg::RedeemGifts, order);
   game->Wait(1);
   EXPECT_EQ(Prefs().credit, 0);
+}
+
+TEST_F(GiftCards, TheCashOutScreenOpensOnlyOnATabThatItHas) {
+  Start("{}");
+  SendUI(UICtrlMsg::C_OpenRedeemUI, RedeemType::cash);
+  EXPECT_TRUE(game->IsReachable("RedeemUI/com_cashRedeem/btn_redeem"));
+  SendUI(UICtrlMsg::C_CloseRedeemUI);
+  SendUI(UICtrlMsg::C_OpenRedeemUI, static_cast<RedeemType>(7));
+  EXPECT_TRUE(game->IsReachable("RedeemUI/com_payPalRedeem/list_payPalRedeem/0"));
 }
 
 }  // namespace
