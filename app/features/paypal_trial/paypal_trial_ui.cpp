@@ -29,6 +29,13 @@ void PayPalTrialUI::OnBind() {
   ui->btn_friendList->onClick.Set({ctrl, &PayPalTrialUICtrl::OnFriendsClick});
 }
 
+void PayPalTrialUI::OnOpenBefore(const Payload&) {
+  // Greyed until the state says otherwise; once the cooling has passed the video button is no longer offered.
+  ui->cont_button->SetSelectedIndex(UI::CS610_paypalTrial::com_paypalTrial::Button_2hTimeGray);
+  ui->btn_watchAdCooling->SetEnabled(false);
+  RefreshDisplay();
+}
+
 void PayPalTrialUI::OnClose() {
   CancelPayPalTickTimer();
   TimerUtil::GlobalTimer()->RemoveTimer(m_adTickTimer);

@@ -19,7 +19,7 @@ class PayPalTrialUI : public Screen<UI::CS610_paypalTrial::com_paypalTrial, PayP
  private:
   void SetUIInfo(UIInfo& info) override;
   void OnBind() override;
-  void OnOpenBefore(const Payload&) override { RefreshDisplay(); }
+  void OnOpenBefore(const Payload&) override;
   void OnClose() override;
 
   void RefreshButtonState();
