@@ -1,10 +1,15 @@
+#include "app/protocol/social.h"
+
 #include <gtest/gtest.h>
 
 #include "app/features/invite/invited_wake_up_global.h"
+#include "app/features/paypal_trial/paypal_trial_model.h"
 #include "app/features/raffle/raffle_model.h"
 #include "app/shell/buses.h"
 #include "app/shell/common/common_global.h"
+#include "app/shell/common_ui_config.h"
 #include "framework/core/date_time_mgr.h"
+#include "framework/core/module_mgr.h"
 #include "framework/core/subscriber.h"
 #include "framework/net/ws_net_dispatcher.h"
 #include "platform/device/desktop.h"
@@ -129,6 +134,60 @@ TEST_F(Social, TheInvitationScreensShowThePlayersRecord) {
   SendCtrl(CtrlMsg::Info_Updated);
   EXPECT_EQ(Text("WakeUpUI/text_activedNumber"), "3");
   EXPECT_EQ(Text("WakeUpUI/list_friendList/0/text_pending"), "7");
+}
+
+/// The whole game with the PayPal trial switched on and its settings from the server.
+class Trial : public testing::Test {
+ protected:
+  Trial() {
+    CommonUIConfig::PayPalTrialUI = true;
+    Playtest::SessionOptions options;
+    options.serverSettings = R"({"conf": {"paypal_trial": {"ads_cooldown_time": 600, "ads_daily_limit": 3,
+        "ads_cooling_time_threshold": 0.1, "ads_reduce_time": 2, "first_redeem_usd": 1,
+        "require_friends_count": 3, "require_online_time": 2.5}}})";
+    game.emplace(options);
+    EXPECT_TRUE(game->WaitUntil([this] { return game->IsOpen("MainUI"); }, 20));
+    game->Wait(1);
+  }
+  ~Trial() override { CommonUIConfig::PayPalTrialUI = false; }
+
+  static PayPalTrialModel& Model() { return *ModuleMgr::Instance().GetModel<PayPalTrialModel>(); }
+  /// Opens the screen with the player that many seconds of play short of the requirement.
+  void OpenWithSecondsLeft(int seconds) {
+    SendUI(UICtrlMsg::PayPalTrialUI_Close);
+    Model().ApplyServerState({.valid_online_time = Model().RequireOnlineTime - seconds});
+    SendUI(UICtrlMsg::PayPalTrialUI_Open);
+  }
+  std::string Text(const std::string& child) { return Gui::ShownText(game->Find("PayPalTrialUI/" + child)); }
+  std::string Countdown() {
+    return Text("text_hour") + ":" + Text("text_minute") + ":" + Text("text_second");
+  }
+
+  std::optional<Playtest::Session> game;
+};
+
+TEST_F(Trial, TheCountdownLeadsToTheRequirementsThatAreLeft) {
+  EXPECT_EQ(Model().RequireOnlineTime, 9000);
+  EXPECT_EQ(Model().AdCanReduceTimeThreshold, 360);
+  OpenWithSecondsLeft(3725);
+  EXPECT_EQ(Countdown(), "01:02:05");
+  OpenWithSecondsLeft(100 * 3600);
+  EXPECT_EQ(Countdown(), "100:00:00");
+
+  // Reached to the second as the screen opens: no countdown starts, nor one that keeps restarting itself.
+  OpenWithSecondsLeft(0);
+  EXPECT_EQ(Text("text_requireCoolingTime"), "( 1/1 )");
+  EXPECT_FALSE(game->IsReachable("PayPalTrialUI/btn_get")) << "too few friends";
+  EXPECT_FALSE(Model().CanPayPalTrialShowInRedeemUI());
+
+  const auto friends = std::make_shared<S2C_friends_info>();
+  friends->data.emplace().result.resize(3);
+  WSNetDispatcher::Instance().Dispatch(friends);
+  game->Wait(0.1);
+  EXPECT_EQ(Text("text_requireFriendsCount"), "( 3/3 )");
+  game->Tap("PayPalTrialUI/btn_get");
+  EXPECT_EQ(Gui::ShownText(game->Find("RedeemUI/com_payPalRedeem/list_payPalRedeem/0/text_Paypal")),
+            "reach $1.00 to cash out to paypal");
 }
 
 }  // namespace
