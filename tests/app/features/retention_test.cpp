@@ -147,6 +147,26 @@ TEST_F(Retention, ATierIsPaidOnceHoweverOftenItIsClaimed) {
   EXPECT_FALSE(tasks.FinishTaskDetect());
 }
 
+TEST_F(Retention, ASharePaysTowardsItsTaskAndTheAccountTasksFollowThePersonalRecord) {
+  game->Tap("MainUI/btn_invite");
+  game->Tap("InviteUI/btn_shareInvited");
+  game->Wait(0.1);
+  EXPECT_EQ(Prefs().Daily().at(TaskKey::kShare), 1);
+  EXPECT_EQ(Prefs().Life().at(TaskKey::kShare), 1);
+
+  const VORef<TaskVO> signIn = TaskVOModel::Instance().GetVO(13), phone = TaskVOModel::Instance().GetVO(14);
+  EXPECT_EQ(signIn->GetRecord() + phone->GetRecord(), 0);
+  Global().InfoData().personal->email = "ann@example.com";
+  EXPECT_TRUE(signIn->IsFinish());
+  EXPECT_FALSE(phone->IsFinish());
+  Global().InfoData().personal->mobile = "+15550100";
+  EXPECT_TRUE(phone->IsFinish());
+
+  TaskVO untold = *signIn;
+  untold.taskKey = "Catch_N_rays";
+  EXPECT_EQ(untold.GetName(), "Catch_N_rays") << "a task without a text shows its key";
+}
+
 TEST_F(Retention, TheMarqueeGoesByPriorityAndWordsCheckIns) {
   Announce("check in/Bo", 1);
   Announce("Check In/Ann/more", 3);
