@@ -188,13 +188,32 @@ void WSNetMgr::LogOutgoing(std::string_view headFormat, const BaseC2SJsonProto& 
                      MaskSecrets(write(protoMsg).Dump()));
 }
 
+namespace {
+
+template <class Dict>
+void AddFirst(Dict& dict, const std::string& protoKey, typename Dict::mapped_type protoType) {
+  if (!dict.contains(protoKey)) dict.AppendNew(protoKey, protoType);
+}
+
+template <class Dict>
+std::vector<std::string> KeysOf(const Dict& dict) {
+  std::vector<std::string> keys;
+  for (const auto& entry : dict) keys.push_back(entry.first);
+  return keys;
+}
+
+}  // namespace
+
 void WSNetMgr::RegisterC2SProtoType(const std::string& protoKey, ProtoWriter protoType) {
-  m_protoC2STypeDict.try_emplace(protoKey, protoType);
+  AddFirst(m_protoC2STypeDict, protoKey, protoType);
 }
 
 void WSNetMgr::RegisterS2CProtoType(const std::string& protoKey, ProtoReader protoType) {
-  m_protoS2CTypeDict.try_emplace(protoKey, protoType);
+  AddFirst(m_protoS2CTypeDict, protoKey, protoType);
 }
+
+std::vector<std::string> WSNetMgr::C2SProtoTypeNames() const { return KeysOf(m_protoC2STypeDict); }
+std::vector<std::string> WSNetMgr::S2CProtoTypeNames() const { return KeysOf(m_protoS2CTypeDict); }
 
 void WSNetMgr::RegisterC2SProtoLogIgnore(const std::string& msgType) {
   m_c2sProtoLogIgnoreList.insert(msgType);

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "framework/core/base_mgr.h"
 #include "framework/net/json_proto.h"
 #include "framework/net/ws_net_state.h"
+#include "framework/util/ordered_map.h"
 #include "platform/net/websocket.h"
 
 namespace Keltrin {
@@ -50,6 +51,10 @@ class WSNetMgr : public BaseMgr<WSNetMgr> {
     RegisterS2CProtoType(Msg::kType, ReadProto<Msg>);
   }
 
+  /// The registered names, in the order of their registration.
+  std::vector<std::string> C2SProtoTypeNames() const;
+  std::vector<std::string> S2CProtoTypeNames() const;
+
   /// Keeps a frequent message out of the log.
   void RegisterC2SProtoLogIgnore(const std::string& msgType);
   void RegisterS2CProtoLogIgnore(const std::string& msgType);
@@ -70,8 +75,8 @@ class WSNetMgr : public BaseMgr<WSNetMgr> {
   bool SendIf(bool isAllowed, const BaseC2SJsonProto& protoMsg, const SendLogFormats& formats);
   void LogOutgoing(std::string_view headFormat, const BaseC2SJsonProto& protoMsg) const;
 
-  std::map<std::string, ProtoWriter> m_protoC2STypeDict;
-  std::map<std::string, ProtoReader> m_protoS2CTypeDict;
+  OrderedMap<std::string, ProtoWriter> m_protoC2STypeDict;
+  OrderedMap<std::string, ProtoReader> m_protoS2CTypeDict;
   std::set<std::string> m_c2sProtoLogIgnoreList;
   /// Shared with the dispatcher, which writes the log lines of received messages.
   std::shared_ptr<std::set<std::string>> m_s2cProtoLogIgnoreList = std::make_shared<std::set<std::string>>();

@@ -12,6 +12,9 @@ namespace {
 
 using Creators = std::map<std::string, Creator, std::less<>>;
 
+/// The URLs in the order of their first registration, which is the order of the binders.
+std::vector<std::string>& RegistrationOrder() { return Immortal<std::vector<std::string>>(); }
+
 Handle<Component> Construct(const Layout& layout) {
   const Creators& creators = Immortal<Creators>();
   if (const auto registered = creators.find(layout.url); registered != creators.end())
@@ -24,13 +27,12 @@ Handle<Component> Construct(const Layout& layout) {
 
 }  // namespace
 
-void Register(std::string_view url, Creator creator) { Immortal<Creators>()[std::string(url)] = creator; }
-
-std::vector<std::string> RegisteredUrls() {
-  std::vector<std::string> urls;
-  for (const auto& [url, creator] : Immortal<Creators>()) urls.push_back(url);
-  return urls;
+void Register(std::string_view url, Creator creator) {
+  const auto [entry, isNew] = Immortal<Creators>().insert_or_assign(std::string(url), creator);
+  if (isNew) RegistrationOrder().push_back(entry->first);
 }
+
+std::vector<std::string> RegisteredUrls() { return RegistrationOrder(); }
 
 Handle<Component> Build(const Layout& layout) {
   const Handle<Component> component = Construct(layout);

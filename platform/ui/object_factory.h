@@ -22,6 +22,7 @@ void Register(std::string_view url) {
   Register(url, [] { return Handle<Component>(Create<T>()); });
 }
 
+/// In the order in which they were first registered.
 std::vector<std::string> RegisteredUrls();
 
 /// Throws when the layout is broken or does not suit its class, and then leaves nothing behind.

@@ -1,11 +1,15 @@
+#include <algorithm>
 #include <sstream>
 
 #include "app/shell/startup/project_application.h"
 #include "framework/core/global_mgr.h"
 #include "framework/core/module_mgr.h"
+#include "framework/net/ws_net_mgr.h"
 #include "framework/presentation/screen_const.h"
 #include "framework/resources/config_mgr.h"
 #include "platform/device/display.h"
+#include "platform/ui/object_factory.h"
+#include "platform/ui/package.h"
 #include "tests/app/shell/shell_fixture.h"
 #include "tests/support/recorder.h"
 
@@ -58,6 +62,50 @@ TEST_F(StartUp, ManagersAndModulesAreRegisteredInTheirOrderAlsoAfterARestart) {
   expectOrder();
   Restart();
   expectOrder();
+}
+
+// The messages and the component classes are registered in these orders, also again after a restart.
+TEST_F(StartUp, MessagesAndBindersAreRegisteredInTheirOrder) {
+  const auto sent = Words(
+      "C2S_reg_login C2S_heartbeat C2S_preferences C2S_adwords C2S_ad_event C2S_push C2S_set_personal "
+      "C2S_update_usd C2S_update_credit C2S_invited C2S_info C2S_invite_wakeup "
+      "C2S_invite_wakeup_collect C2S_daily_check_in C2S_gift_list C2S_credit2USD C2S_redeem "
+      "C2S_redeem_cash C2S_broadcast C2S_ranking_v2 C2S_common_raffle_history "
+      "C2S_common_raffle_pool_buy_ticket C2S_common_raffle_pool_free_ticket "
+      "C2S_get_common_raffle_reward C2S_common_raffle_extra_info C2S_clear_push C2S_verify_token "
+      "C2S_get_preference C2S_paypaltrial_reduce_time C2S_friends_info C2S_consume_IAP_item ");
+  const auto received = Words(
+      "S2C_reg_login S2C_unlogined S2C_heartbeat S2C_push S2C_set_personal S2C_update_usd "
+      "S2C_update_credit S2C_except S2C_invited S2C_info S2C_invite_wakeup S2C_invite_wakeup_collect "
+      "S2C_daily_check_in S2C_gift_list S2C_credit2USD S2C_redeem S2C_redeem_cash S2C_broadcast "
+      "S2C_ranking_v2 S2C_common_raffle_history S2C_common_raffle_pool_buy_ticket "
+      "S2C_common_raffle_pool_free_ticket S2C_get_common_raffle_reward S2C_common_raffle_extra_info "
+      "S2C_verify_token S2C_get_preference S2C_paypaltrial_reduce_time S2C_friends_info "
+      "S2C_consume_IAP_item ");
+  const auto packages = Words(
+      "C501_invite C502_wakeUp C503_redeem C504_raffle C505_tips C506_rewardAni CS601_taskAchievements "
+      "CS602_rateUs CS603_gameWindows CS604_checkIn CS605_congratulation CS606_sprintActivity "
+      "CS607_broadcast CS608_loading CS609_basicInfo CS610_paypalTrial CS611_googleplayCard G001_playing "
+      "G002_pull G003_map G004_setting G006_result G007_profit G008_reward G009_fish");
+  ASSERT_EQ(sent.size(), 31u);
+  ASSERT_EQ(received.size(), 29u);
+  ASSERT_EQ(packages.size(), 25u);
+  Start();
+  Restart();
+  EXPECT_THAT(WSNetMgr::Instance().C2SProtoTypeNames(), ElementsAreArray(sent));
+  EXPECT_THAT(WSNetMgr::Instance().S2CProtoTypeNames(), ElementsAreArray(received));
+
+  // Each binder registers the classes of one package, so the packages of the URLs follow the binders.
+  std::vector<std::pair<std::string, std::string>> idToName;
+  for (const std::string& name : packages) idToName.emplace_back(Gui::Package::Add("UI/" + name).Id(), name);
+  std::vector<std::string> bound;
+  for (const std::string& url : Gui::ObjectFactory::RegisteredUrls()) {
+    const auto owner = std::ranges::find_if(
+        idToName, [&](const auto& package) { return url.starts_with("ui://" + package.first); });
+    const std::string name = owner != idToName.end() ? owner->second : url;
+    if (bound.empty() || bound.back() != name) bound.push_back(name);
+  }
+  EXPECT_THAT(bound, ElementsAreArray(packages));
 }
 
 TEST_F(StartUp, ThePipelineRunsOnceAndInOrder) {

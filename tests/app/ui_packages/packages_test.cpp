@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "app/ui_packages/all_binders.h"
 #include "platform/assets/assets.h"
 #include "platform/core/type_name.h"
@@ -31,8 +33,9 @@ void Exercise(const Handle<Gui::Component>& component) {
 TEST(PackagesTest, EveryComponentBuildsAsItsOwnClass) {
   const Testing::LogCapture log;
   BindAllPackages();
-  const std::vector<std::string> registered = Gui::ObjectFactory::RegisteredUrls();
+  std::vector<std::string> registered = Gui::ObjectFactory::RegisteredUrls();
   EXPECT_EQ(registered.size(), 95u);
+  std::ranges::sort(registered);
   const std::vector<std::string> folders = Assets::ListFolders("UI");
   EXPECT_EQ(folders.size(), 28u);
 
