@@ -27,8 +27,8 @@ void CommonInitCtrl::AddListener() {
 
 void CommonInitCtrl::InitCommonTools() {
   Global().Init();
-  Invitations().Init();
   CheckInGlobal::Instance().Init();
+  Invitations().Init();
   TaskAchievementGlobal::Instance().Init();
 }
 
