@@ -108,6 +108,18 @@ TEST_F(StartUp, MessagesAndBindersAreRegisteredInTheirOrder) {
   EXPECT_THAT(bound, ElementsAreArray(packages));
 }
 
+// The shipped switches leave these windows out: their controllers hear nothing.
+TEST_F(StartUp, WindowsWhoseSwitchIsOffNeverOpen) {
+  Start();
+  for (const MsgId open : {UICtrlMsg::C_OpenCheckInUI, UICtrlMsg::C_OpenTaskAchievementUI,
+                           UICtrlMsg::PayPalTrialUI_Open, UICtrlMsg::SettingUI_Open})
+    SendUI(open);
+  game->Wait(1);
+  EXPECT_TRUE(game->IsOpen("SettingUI"));
+  for (const char* screen : {"CheckInUI", "TaskAchievenmentUI", "PayPalTrialUI"})
+    EXPECT_FALSE(game->IsOpen(screen)) << screen;
+}
+
 TEST_F(StartUp, ThePipelineRunsOnceAndInOrder) {
   Launch();
   Await("LoadingUI");
