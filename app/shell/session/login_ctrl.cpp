@@ -28,6 +28,7 @@ constexpr char kDownloadSuccessEvent[] = "game_settings_url_success";
 constexpr char kDownloadFailEvent[] = "game_settings_url_fail";
 constexpr int kLongestReconnectDelay = 60;
 constexpr int kBackgroundDownloadSeconds = 10;  // Both the wait before it and its time-out.
+constexpr float kLoginReplySeconds = 10;        // A reply later than that shows the reconnect window.
 
 WSNetMgr& Link() { return WSNetMgr::Instance(); }
 
@@ -126,9 +127,18 @@ void LoginCtrl::SendLoginReq() {
   if (m_isWss) data.game_settings_info = GameSettingsReqInfo{LoginCache::OpenWssGameConfig(), true};
   data.extra_fields = {C2S_info::field_invite_wakeup, C2S_info::field_invite};
   Link().ImmediateSend(request);
+  TimerUtil::GlobalSimpleTimer()->AddTimer(kLoginReplySeconds, {this, &LoginCtrl::OnLoginReplyLate});
+}
+
+void LoginCtrl::OnLoginReplyLate() {
+  // A server that takes the request and never answers would leave the loading screen up for good.
+  if (Link().state != WSNetState::Logining) return;
+  LogUtil::LogWarning("[LoginCtrl]No Login Reply");
+  SendUI(UICtrlMsg::C_OpenReconnectUI);
 }
 
 void LoginCtrl::OnLoginResp(const S2C_reg_login& reply) {
+  TimerUtil::GlobalSimpleTimer()->RemoveTimer({this, &LoginCtrl::OnLoginReplyLate});
   if (!reply.data) return LoginFailed(reply.err.empty() ? "no data" : reply.err);
   if (reply.err == "RELOGIN MUST DELAY") return DelayLogin(reply.data->must_delay);
   if (reply.err == "MUST UPDATE" && reply.data->update) {

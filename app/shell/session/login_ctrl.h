@@ -45,6 +45,7 @@ class LoginCtrl : public BaseCtrl {
 
   bool IsReLogin() const { return m_loginTimes > 0; }
   void SendLoginReq();
+  void OnLoginReplyLate();
   void OnLoginResp(const Protocol::S2C_reg_login& reply);
   void DelayLogin(double seconds);
   void OnLoginDelayEnd();

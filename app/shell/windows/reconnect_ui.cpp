@@ -28,6 +28,8 @@ void ReconnectUI::OnOpen(const Payload&) {
   ui->com_btnStatus->btn_help->onClick.Set({this, &ReconnectUI::OnHelp});
   ui->text_code->SetText(Channel::Current().aid() + "\nver" + Channel::Current().ver());
   CloseWait();
+  // The layout's line is a sample; the first frame must already show the real state.
+  SetReconnectStatus(WSNetMgr::Instance().state);
 }
 
 void ReconnectUI::Update() {

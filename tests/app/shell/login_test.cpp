@@ -49,6 +49,21 @@ TEST_F(SecureLogin, ARefusedOrEmptyReplyLogsNobodyInAndCanBeRetried) {
   EXPECT_FALSE(game->IsOpen("ReconnectUI") || game->IsOpen("GameLoadingUI"));
 }
 
+TEST_F(SecureLogin, AServerThatNeverAnswersTheLoginLeavesARetry) {
+  answersLogins = false;
+  Launch();
+  game->Wait(9);
+  EXPECT_FALSE(game->IsOpen("ReconnectUI"));
+  Await("ReconnectUI", 5);
+  EXPECT_EQ(Text("ReconnectUI/text_status"), "Status :Logining");
+
+  answersLogins = true;
+  game->Tap("ReconnectUI/com_btnStatus/btn_retry");
+  Await("MainUI");
+  EXPECT_EQ(Received("C2S_reg_login").size(), 2u);
+  EXPECT_FALSE(game->IsOpen("ReconnectUI"));
+}
+
 TEST_F(SecureLogin, LaterLoginsNameWhatIsCachedAndReadItWhenTheServerSendsNothing) {
   OfferSettings("h1", GameSettings(41));
   Start();

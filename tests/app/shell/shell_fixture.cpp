@@ -56,7 +56,7 @@ bool ScriptedShellTest::Serve() {
   for (const auto& frame : std::exchange(server.frames, {})) {
     m_received.push_back(JsonValue::Parse(m_isPlain ? JsonEncryptUtil::Decrypt(frame.data) : frame.data));
     const std::string& type = m_received.back()["type"].AsText();
-    if (type == "C2S_reg_login") Push("S2C_reg_login", loginData, loginError);
+    if (type == "C2S_reg_login" && answersLogins) Push("S2C_reg_login", loginData, loginError);
     if (type == "C2S_heartbeat" && answersHeartbeats)
       Push("S2C_heartbeat", JsonValue::Object({{"time", static_cast<int>(Clock::WallTime())}}));
   }

@@ -60,6 +60,7 @@ class ScriptedShellTest : public ShellTest {
   Testing::LoopbackServer server;
   JsonValue loginData;
   std::string loginError;
+  bool answersLogins = true;
   bool answersHeartbeats = true;
 
  private:
