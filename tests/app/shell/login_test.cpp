@@ -5,14 +5,18 @@
 #include "framework/util/path_util.h"
 #include "framework/util/sealed_text.h"
 #include "framework/util/zlib_helper.h"
+#include "platform/core/clock.h"
+#include "platform/core/log.h"
 #include "platform/device/data_folder.h"
 #include "platform/device/file.h"
+#include "platform/net/network.h"
 #include "tests/app/shell/shell_fixture.h"
 
 namespace ProjectApp {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -223,6 +227,29 @@ TEST_F(PlainLogin, AnAddressWhoseNameLeadsOutOfTheFolderIsRefused) {
   Start();
   EXPECT_EQ(server.requests.size(), 1u) << "only the socket's own request";
   EXPECT_THAT(log.errors, Contains(HasSubstr("Refused Config Name")));
+}
+
+using Reconnecting = ShellTest;
+
+// Each loss of the link starts again at 1 s; only attempts refused while one is under way wait longer.
+TEST_F(Reconnecting, RefusedAttemptsWaitTwiceAsLongEachTimeUpToAMinute) {
+  Start();
+  Network::Config().connectTimeout = 1000;
+  game->isServerSilent = true;
+  game->DropConnections();
+  // By then the heartbeat has closed the link as well, and an attempt hangs on the silent server.
+  game->Wait(15);
+  std::vector<double> attempts;
+  const Log::Listener listener{[&](LogLevel, std::string_view line) {
+    if (line.starts_with("[LoginCtrl]ConnectLogin")) attempts.push_back(Clock::UnscaledTime());
+  }};
+  double last = Clock::UnscaledTime();
+  ChannelDispatcher::Instance().Dispatch(ChannelRawMsg::NetworkStatusChanged_True);
+  game->Wait(190);
+
+  std::vector<double> waits;
+  for (const double at : attempts) waits.push_back(std::round(at - std::exchange(last, at)));
+  EXPECT_THAT(waits, ElementsAre(1, 2, 4, 8, 16, 32, 60, 60));
 }
 
 }  // namespace
