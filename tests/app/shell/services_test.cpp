@@ -2,8 +2,10 @@
 #include "app/shell/common/common_global.h"
 #include "app/shell/common/common_init_ctrl.h"
 #include "app/shell/config/fishing_tables.h"
+#include "app/shell/preferences/preferences_mgr.h"
 #include "app/shell/session/in_app_ctrl.h"
 #include "framework/core/app.h"
+#include "framework/core/date_time_mgr.h"
 #include "framework/net/channel/android_channel_cb_api.h"
 #include "framework/net/channel/channel.h"
 #include "tests/app/shell/shell_fixture.h"
@@ -161,6 +163,43 @@ TEST_F(Services, ThePopupSequencePassesStepsThatHaveNoScreen) {
   EXPECT_EQ(Logged("queryPurchaseHistory"), 1) << "the subscription step";
   EXPECT_EQ(Logged("GameStartProcess End"), 1);
   EXPECT_THAT(log.errors, IsEmpty());
+}
+
+// Spending diamonds may empty the balance, spending dollars may not; a popup waits for more than five minutes
+// away, and a subscription holds through its last second.
+TEST_F(Services, BalancesAndTimesAreJudgedAtTheirExactBounds) {
+  const RecordPos row = FishVOModel::Instance().GetVOByIndex(3);
+  Testing::Recorder tips;
+  UICtrlDispatcher::Instance().AddListener(
+      UICtrlMsg::C_OpenTipsUI, {&tips, [&](const Payload& text) { tips.Note(text.As<std::string>()); }});
+  int callbacks = 0;
+  const auto count = [&] { ++callbacks; };
+  Prefs().credit = 20;
+  EXPECT_FALSE(Global().RaiseDiamondForAlone(-30, row, "diamonds", count));
+  EXPECT_TRUE(Global().RaiseDiamondForAlone(-20, row, "diamonds", count));
+  Prefs().credit = 0;
+  EXPECT_TRUE(Global().RaiseDiamondForAlone(0, row, "diamonds", count));
+  Prefs().USD = 2;
+  EXPECT_FALSE(Global().RaiseUSDForAlone(-2, row, "gold", row, "gold", count));
+  EXPECT_TRUE(Global().RaiseUSDForAlone(-1.5f, row, "gold", row, "gold", count));
+  EXPECT_EQ(callbacks, 5);
+  game->Wait(0.5);
+  std::vector<JsonValue> changes;
+  for (const JsonValue& sent : Received("C2S_update_credit")) changes.push_back(sent["change"]);
+  for (const JsonValue& sent : Received("C2S_update_usd")) changes.push_back(sent["change"]);
+  EXPECT_THAT(changes, ElementsAre(-20, 0, -1.5));
+  EXPECT_EQ(tips.calls, "No Enough Diamonds! No Enough Moneys!");
+
+  const auto now = static_cast<int>(DateTimeMgr::Instance().GetServerCurrTimestamp());
+  Prefs().SetOffline_timestamp(now - 300);
+  EXPECT_FALSE(Global().CanShowOffline());
+  Prefs().SetOffline_timestamp(now - 301);
+  EXPECT_TRUE(Global().CanShowOffline());
+  std::vector<Protocol::IAP_Item>& items = Global().InfoData().basic->IAP_items;
+  items = {{.id = "vip", .expire_time = now}};
+  EXPECT_TRUE(Global().IsVip());
+  items[0].expire_time = now - 1;
+  EXPECT_FALSE(Global().IsVip());
 }
 
 }  // namespace
