@@ -202,5 +202,45 @@ TEST_F(Services, BalancesAndTimesAreJudgedAtTheirExactBounds) {
   EXPECT_FALSE(Global().IsVip());
 }
 
+// A subscriber is offered the referral code, an invited player the subscription, and the raffle comes with
+// the second start of a day.
+TEST_F(Services, ThePopupSequenceChoosesItsStepsByThePlayer) {
+  Testing::Recorder opened;
+  for (const auto& [id, name] : {std::pair{CtrlMsg::OpenSubscribe, "subscribe"},
+                                 {CtrlMsg::OpenReferralCode, "referral"},
+                                 {CtrlMsg::OpenRaffle, "raffle"}})
+    CtrlDispatcher::Instance().AddListener(id, {&opened, [&opened, name] { opened.Note(name); }});
+  const auto now = static_cast<int>(DateTimeMgr::Instance().GetServerCurrTimestamp());
+  const struct {
+    bool isVip;
+    bool isInvited;
+    int startsToday;
+    bool hasGifts;
+    std::string steps;
+  } cases[] = {{true, false, 2, true, "referral raffle"},
+               {false, true, 3, true, "subscribe"},
+               {true, true, 2, false, ""}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.steps);
+    Protocol::Basic& basic = *Global().InfoData().basic;
+    basic.IAP_items.clear();
+    if (each.isVip) basic.IAP_items.push_back({.id = "vip", .expire_time = now + 1000});
+    basic.gifts_switch = each.hasGifts;
+    Global().UserPersonal().invited = each.isInvited ? 1 : 0;
+    Prefs().SetLoginGameTodayTimes(each.startsToday);
+    // Twice, since an odd and an even count of starts decide apart when nothing else does.
+    for (int start = 0; start < 2; ++start) {
+      SendCtrl(CtrlMsg::GameStartProcess);
+      for (int step = 0; step < 3; ++step) {
+        game->Wait(0.1);
+        SendCtrl(CtrlMsg::NextGameStartProcess);
+      }
+      game->Wait(0.1);
+      EXPECT_EQ(opened.Take(), each.steps);
+    }
+  }
+  EXPECT_EQ(Logged("GameStartProcess End"), 6);
+}
+
 }  // namespace
 }  // namespace ProjectApp
