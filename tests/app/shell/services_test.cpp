@@ -242,5 +242,23 @@ TEST_F(Services, ThePopupSequenceChoosesItsStepsByThePlayer) {
   EXPECT_EQ(Logged("GameStartProcess End"), 6);
 }
 
+// A timed event is reported once, in milliseconds, and only within its limit.
+TEST_F(Services, TimedEventsReportOnceAndOnlyWithinTheirLimit) {
+  ChannelMgr& analytics = ChannelMgr::Instance();
+  for (const char* event : {"quick", "slow", "dropped"}) analytics.StartStatisticTimeEvent(event);
+  analytics.DeleteStatisticTimeEvent("dropped");
+  game->Wait(1.5);
+  // The second round would take every one of them, had the first not removed them.
+  for (const int limit : {1000, 100000}) {
+    analytics.EndStatisticTimeEvent("quick", limit * 2);
+    analytics.EndStatisticTimeEvent("slow", limit);
+    analytics.EndStatisticTimeEvent("dropped", limit);
+    game->Wait(1);
+  }
+  EXPECT_EQ(Logged("[Channel]onEventValue quick"), 1);
+  EXPECT_EQ(Logged("[Channel]onEventValue quick 15"), 1) << "about 1500 ms";
+  EXPECT_EQ(Logged("[Channel]onEventValue slow") + Logged("[Channel]onEventValue dropped"), 0);
+}
+
 }  // namespace
 }  // namespace ProjectApp
