@@ -260,5 +260,15 @@ TEST_F(Services, TimedEventsReportOnceAndOnlyWithinTheirLimit) {
   EXPECT_EQ(Logged("[Channel]onEventValue slow") + Logged("[Channel]onEventValue dropped"), 0);
 }
 
+TEST_F(Services, OnlyADropOfTheCoinsIsReportedAsASpending) {
+  Prefs().SetCoin(Prefs().Coin() + 400);
+  Prefs().SetCoin(Prefs().Coin() - 250);
+  EXPECT_EQ(Logged("fb_mobile_spent_credits"), 1);
+  EXPECT_EQ(
+      Logged(
+          R"(onFBEvent fb_mobile_spent_credits -250 {"fb_content_type":"Coin","fb_content_id":"Coin_Null"})"),
+      1);
+}
+
 }  // namespace
 }  // namespace ProjectApp
