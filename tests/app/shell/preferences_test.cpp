@@ -122,6 +122,35 @@ TEST_F(Saving, TheServerChangesOnlyTheBalancesThatItNames) {
   }
 }
 
+// The player's record keeps whatever a message leaves out, and the gift switch is announced only when it
+// flips.
+TEST_F(Saving, ThePlayersRecordKeepsWhatAMessageLeavesOut) {
+  Start();
+  Testing::Recorder heard;
+  CtrlDispatcher::Instance().AddListener(CtrlMsg::Module_GiftSwitchChange,
+                                         {&heard, [&] { heard.Note("gifts"); }});
+  CtrlDispatcher::Instance().AddListener(CtrlMsg::Info_Updated, {&heard, [&] { heard.Note("info"); }});
+  const struct {
+    const char* data;
+    bool gifts;
+    double idp;
+    std::string heard;
+  } steps[] = {
+      {R"({"basic": {"gifts_switch": true}})", true, 0, "info"},
+      {R"({"basic": {"gifts_switch": false, "IDP": 30}})", false, 30, "gifts info"},
+      {R"({"basic": {"USD": 0}})", false, 30, "info"},
+      {"{}", false, 30, "info"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.data);
+    Push("S2C_info", JsonValue::Parse(step.data));
+    game->Wait(0.1);
+    EXPECT_EQ(Global().GiftSwitch(), step.gifts);
+    EXPECT_EQ(Global().InfoData().basic->IDP, step.idp);
+    EXPECT_EQ(heard.Take(), step.heard);
+  }
+}
+
 TEST_F(Saving, ALoginTellsOfANewLocalDayAndOfANewLoginDay) {
   constexpr int kDay = 86400;
   Start();
