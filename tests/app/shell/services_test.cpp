@@ -270,5 +270,17 @@ TEST_F(Services, OnlyADropOfTheCoinsIsReportedAsASpending) {
       1);
 }
 
+TEST_F(Services, TheWaterMaskShowsTheInvitationCodeAndMarksTheTestServer) {
+  ASSERT_TRUE(game->IsOpen("WaterMaskUI"));
+  for (const auto& [type, code] : {std::pair{ChannelType::LocalDebug, "TestServer_AB12CD"},
+                                   {ChannelType::NetCheck, "AB12CD"},
+                                   {ChannelType::NetRelease, "AB12CD"}}) {
+    Channel::CurrType = type;
+    SendUI(UICtrlMsg::WaterMaskUI_Close);
+    SendUI(UICtrlMsg::WaterMaskUI_Open);
+    EXPECT_EQ(Text("WaterMaskUI/text_code"), code);
+  }
+}
+
 }  // namespace
 }  // namespace ProjectApp
