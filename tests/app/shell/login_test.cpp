@@ -159,6 +159,16 @@ TEST_F(SecureLogin, DecliningAnUpdateWithoutANetworkShowsTheReconnectWindow) {
   EXPECT_TRUE(game->IsOpen("ReconnectUI"));
 }
 
+// An offered update waits for the next start: it never interrupts play.
+TEST_F(SecureLogin, AnUpdateOfferedAtAReloginShowsNoWindow) {
+  Start();
+  loginData.Set("update", JsonValue::Object({{"must", false}, {"ver", "2.0"}}));
+  Relogin();
+  game->Wait(1);
+  EXPECT_FALSE(game->IsOpen("UpdataUI"));
+  EXPECT_EQ(Received("C2S_reg_login").size(), 2u);
+}
+
 TEST_F(SecureLogin, TheUpdateButtonHandsTheOfferToTheHostAndQuits) {
   struct StoreChannel : BaseChannel {
     void updateApp(const std::string& json) override { offer = JsonValue::Parse(json); }
