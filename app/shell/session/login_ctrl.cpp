@@ -28,7 +28,7 @@ constexpr char kDownloadSuccessEvent[] = "game_settings_url_success";
 constexpr char kDownloadFailEvent[] = "game_settings_url_fail";
 constexpr int kLongestReconnectDelay = 60;
 constexpr int kBackgroundDownloadSeconds = 10;  // Both the wait before it and its time-out.
-constexpr float kLoginReplySeconds = 10;        // A reply later than that shows the reconnect window.
+constexpr float kLoginReplySeconds = 20;        // As long as a socket may take to open.
 
 WSNetMgr& Link() { return WSNetMgr::Instance(); }
 

@@ -56,7 +56,7 @@ TEST_F(SecureLogin, ARefusedOrEmptyReplyLogsNobodyInAndCanBeRetried) {
 TEST_F(SecureLogin, AServerThatNeverAnswersTheLoginLeavesARetry) {
   answersLogins = false;
   Launch();
-  game->Wait(9);
+  game->Wait(19);
   EXPECT_FALSE(game->IsOpen("ReconnectUI"));
   Await("ReconnectUI", 5);
   EXPECT_EQ(Text("ReconnectUI/text_status"), "Status :Logining");
