@@ -24,10 +24,17 @@ class Player {
   /// Buys the cheapest upgrade while the coins last, then moves to the deepest open place.
   void Shop();
   void Monkey(int touches);
+  /// Goes back to the main screen as a player would: taps a way out of each screen on top, plays out a cast
+  /// that is going on, and waits for what closes by itself. Throws, naming the screens, when nothing leads
+  /// on.
+  void Leave();
 
  private:
   /// A cast as far as the return of the hook.
   void Fish();
+  /// Taps the first way out that a touch would reach, of any screen but the main one's own, and gives its
+  /// path; empty when there is none.
+  std::string TapWayOut();
   float Draw(float limit) { return limit * static_cast<float>(m_random() % 10000) / 10000; }
 
   Session& m_session;

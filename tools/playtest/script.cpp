@@ -132,6 +132,8 @@ bool Script::Act(const std::string& command, std::istringstream& words) {
     m_player.Collect();
   } else if (command == "monkey") {
     m_player.Monkey(Next<int>(words));
+  } else if (command == "leave") {
+    m_player.Leave();
   } else if (command == "set") {
     const std::string key = Next(words);
     Prefs().SetFromJson(key, JsonValue::Parse(Rest(words)));

@@ -104,8 +104,9 @@ Handle<Gui::Element> Session::Find(const std::string& path) const {
                 : nullptr;
 }
 
-bool Session::IsReachable(const std::string& path) const {
-  const Handle<Gui::Element> element = Find(path);
+bool Session::IsReachable(const std::string& path) const { return IsReachable(Find(path)); }
+
+bool Session::IsReachable(const Handle<Gui::Element>& element) const {
   if (!element || !element->IsOnScreen()) return false;
   const Handle<Gui::Element> hit = Gui::Stage::HitTest(Gui::CenterOnScreen(*element));
   return hit && hit->IsInside(*element);
@@ -114,9 +115,13 @@ bool Session::IsReachable(const std::string& path) const {
 void Session::Tap(const std::string& path) {
   const Handle<Gui::Element> element = Find(path);
   if (!element) throw std::runtime_error("there is no " + path);
-  if (!element->IsOnScreen()) throw std::runtime_error(path + " is hidden");
+  Tap(element);
+}
+
+void Session::Tap(const Handle<Gui::Element>& element) {
+  if (!element->IsOnScreen()) throw std::runtime_error(Gui::PathOf(element) + " is hidden");
   const Vec2 center = Gui::CenterOnScreen(*element);
-  if (!IsReachable(path)) {
+  if (!IsReachable(element)) {
     const Handle<Gui::Element> hit = Gui::Stage::HitTest(center);
     throw std::runtime_error("the touch would go to " + (hit ? Gui::PathOf(hit) : "the world"));
   }

@@ -50,9 +50,11 @@ class Session {
   Handle<Gui::Element> Find(const std::string& path) const;
   /// Whether a touch at its centre would reach it.
   bool IsReachable(const std::string& path) const;
+  bool IsReachable(const Handle<Gui::Element>& element) const;
   JsonValue State() const;
 
   void Tap(const std::string& path);
+  void Tap(const Handle<Gui::Element>& element);
   // Points are design pixels.
   void TapAt(Vec2 point);
   void Drag(Vec2 from, Vec2 to, double seconds);
