@@ -7,6 +7,7 @@
 #include "framework/core/module_mgr.h"
 #include "framework/core/timer.h"
 #include "framework/net/ws_net_dispatcher.h"
+#include "framework/util/log_util.h"
 #include "framework/util/text_format.h"
 
 namespace ProjectApp {
@@ -36,6 +37,8 @@ void PreferencesMgr::Init() {
   ListenToServer<S2C_update_credit>({this, &PreferencesMgr::OnUpdateCredit});
   ListenToServer<S2C_reg_login>({this, &PreferencesMgr::OnLogin});
   Listen(AppDispatcher::Instance(), AppMsg::App_Pause_True, {this, &PreferencesMgr::ImmediatelySendSave});
+  Listen(CtrlDispatcher::Instance(), CtrlMsg::Login_ReloginSucceed,
+         {this, &PreferencesMgr::SendWaitingBalanceRequests});
 }
 
 void PreferencesMgr::StartUp() {
@@ -126,7 +129,8 @@ void PreferencesMgr::SaveCredit(int change, RecordPos vo, std::string_view field
   const ConfPos position = GetConfigPos(vo, fieldName);
   C2S_update_credit request;
   request.data = C2S_update_credit_data{change, Joined(position), position};
-  request.Send();
+  LogUtil::LogFormat("[PreferencesMgr]SaveCredit: {0} {1}", change, request.data->from);
+  SendBalanceRequest(request);
   if (change < 0) FBStatisticUtil::SpendCreditsEvent(FBMoneyType::Credit, request.data->from, change);
 }
 
@@ -138,7 +142,19 @@ void PreferencesMgr::SaveUSD(float change, RecordPos vo, std::string_view fieldN
   request.data =
       C2S_update_usd_data{change, Joined(position), position, GetConfigPos(limitVo, limitFieldName)};
   if (totalVo) request.data->total_limit_conf_pos = GetConfigPos(*totalVo, totalFieldName);
-  request.Send();
+  LogUtil::LogFormat("[PreferencesMgr]SaveUSD: {0} {1}", change, request.data->from);
+  SendBalanceRequest(request);
+}
+
+template <class Request>
+void PreferencesMgr::SendBalanceRequest(const Request& request) {
+  if (!request.Send()) m_waitingBalanceRequests.emplace_back(request);
+}
+
+void PreferencesMgr::SendWaitingBalanceRequests() {
+  for (auto& request : std::exchange(m_waitingBalanceRequests, {})) {
+    std::visit([this](const auto& waiting) { SendBalanceRequest(waiting); }, request);
+  }
 }
 
 void PreferencesMgr::UpdateUSD(double newUSD) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <variant>
+
 #include "app/protocol/balance.h"
 #include "app/protocol/preferences.h"
 #include "app/shell/config/record_pos.h"
@@ -57,7 +59,8 @@ class PreferencesMgr : public BaseMgr<PreferencesMgr>, private Subscriber {
   double USD = 0;
   int credit = 0;  ///< Diamonds.
 
-  /// Asks the server for a change, naming the table cell that it comes from. Sent once and never retried.
+  /// Asks the server for a change, naming the table cell that it comes from. A request that the link refuses
+  /// waits for the next login; one that has gone out is never sent again, so nothing is paid twice.
   void SaveCredit(int change, RecordPos vo, std::string_view fieldName);
   /// Also names the cells of the reward's daily cap and, if it has one, of its total cap.
   void SaveUSD(float change, RecordPos vo, std::string_view fieldName, RecordPos limitVo,
@@ -180,9 +183,14 @@ class PreferencesMgr : public BaseMgr<PreferencesMgr>, private Subscriber {
   void OnUpdateUSD(const Protocol::S2C_update_usd& reply);
   void OnUpdateCredit(const Protocol::S2C_update_credit& reply);
   void OnLogin(const Protocol::S2C_reg_login& reply);
+  template <class Request>
+  void SendBalanceRequest(const Request& request);
+  void SendWaitingBalanceRequests();
 
   Nullable<Protocol::Preferences> m_preferences;
   PreferencesSync m_sync;
+  /// Oldest first.
+  std::vector<std::variant<Protocol::C2S_update_credit, Protocol::C2S_update_usd>> m_waitingBalanceRequests;
   std::shared_ptr<TimerInfo> m_autoDelaySaveTimer;
 };
 

@@ -1,4 +1,5 @@
 #include "app/shell/common/common_global.h"
+#include "app/shell/config/fishing_tables.h"
 #include "app/shell/startup/project_application.h"
 #include "tests/app/shell/shell_fixture.h"
 #include "tests/support/recorder.h"
@@ -94,6 +95,28 @@ TEST_F(Saving, KeysSentSinceTheVersionInAReloginsReplyGoOutAgain) {
   Relogin();
   FlushAsAtPause();
   EXPECT_THAT(NewSaves(), IsEmpty());
+}
+
+TEST_F(Saving, ABalanceRequestThatTheLinkRefusesGoesOutOnceAfterTheNextLogin) {
+  Start();
+  const FishVO& fish = *FishVOModel::Instance().GetList().front();
+  Prefs().SaveCredit(50, fish, "diamonds");
+  AppGlobal::IsLoginSucceed = false;
+  Prefs().SaveCredit(80, fish, "diamonds");
+  Prefs().SaveUSD(0.5f, fish, "gold", fish, "gold");
+  game->Wait(0.1);
+  const auto changes = [&](std::string_view type) {
+    std::vector<double> sent;
+    for (const JsonValue& request : Received(type)) sent.push_back(request["change"].AsDouble());
+    return sent;
+  };
+  EXPECT_THAT(changes("C2S_update_credit"), ElementsAre(50));
+  Relogin();
+  game->Wait(0.1);
+  Relogin();
+  game->Wait(0.1);
+  EXPECT_THAT(changes("C2S_update_credit"), ElementsAre(50, 80));
+  EXPECT_THAT(changes("C2S_update_usd"), ElementsAre(0.5));
 }
 
 TEST_F(Saving, TheServerChangesOnlyTheBalancesThatItNames) {
