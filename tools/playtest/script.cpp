@@ -1,5 +1,7 @@
 #include "tools/playtest/script.h"
 
+#include <array>
+#include <cctype>
 #include <iostream>
 #include <sstream>
 
@@ -11,6 +13,7 @@
 #include "framework/core/app.h"
 #include "framework/util/text_format.h"
 #include "platform/core/log.h"
+#include "platform/device/file.h"
 #include "platform/input/input.h"
 #include "platform/render/drawing.h"
 #include "platform/ui/inspect.h"
@@ -60,6 +63,31 @@ void Stock(int fishId) {
   }
   for (const auto& place : MissionVOModel::Instance().GetList()) place->boxChance = fishId == 0 ? 1 : -1;
   GamePlay::GamePlayWorld::Instance->fishSystem->GenerateFishs();
+}
+
+/// What the server keeps of a player: the save record and the balances.
+JsonValue Kept(const JsonValue& state) {
+  return JsonValue::Object(
+      {{"preferences", state["preferences"]}, {"credit", state["credit"]}, {"usd", state["usd"]}});
+}
+
+/// The save record's keys that a new start or the passing of time changes by itself.
+constexpr std::array<std::string_view, 10> kKeysOfTime = {
+    "data_ver",          "gameStartCount", "loginGameTodayTimes",  "lastLoginDays", "date",
+    "offline_timestamp", "energy",         "energy_RecoveryStamp", "profit",        "profit_Stamp"};
+
+/// The names of what differs, or nothing.
+std::vector<std::string> Differences(const JsonValue& kept, const JsonValue& now) {
+  std::vector<std::string> differences;
+  for (const char* balance : {"credit", "usd"}) {
+    if (!(kept[balance] == now[balance]))
+      differences.push_back(fmt::format("{} {} -> {}", balance, kept[balance].Dump(), now[balance].Dump()));
+  }
+  for (const auto& [key, value] : kept["preferences"].Members()) {
+    if (std::ranges::count(kKeysOfTime, key) == 0 && !(value == now["preferences"][key]))
+      differences.push_back(fmt::format("{} {} -> {}", key, value.Dump(), now["preferences"][key].Dump()));
+  }
+  return differences;
 }
 
 }  // namespace
@@ -160,6 +188,8 @@ bool Script::Act(const std::string& command, std::istringstream& words) {
     m_session.isServerSilent = what == "silent";
   } else if (command == "shot") {
     Drawing::CaptureToPng(Rest(words));
+  } else if (command == "keep") {
+    File::Write(Rest(words), Kept(m_session.State()).Dump());
   } else if (command == "state") {
     std::cout << m_session.State().Dump() << std::endl;
   } else {
@@ -175,6 +205,23 @@ bool Script::Check(const std::string& command, std::istringstream& words) {
       return (m_session.Find(path) && m_session.Find(path)->IsOnScreen()) == (command == "await");
     };
     Require(m_session.WaitUntil(isAsWanted, NextOr(words, kDefaultPatience)), "it did not happen");
+  } else if (command == "await-state") {
+    // The value may be followed by the patience, as in `await-state link "LoginSuccess" 90`.
+    const std::string key = Next(words), rest = Rest(words);
+    const std::size_t space = rest.find_last_of(' ');
+    double patience = kDefaultPatience;
+    std::string wanted = rest;
+    if (space != std::string::npos && std::isdigit(static_cast<unsigned char>(rest.back()))) {
+      try {
+        JsonValue::Parse(rest.substr(0, space));
+        patience = std::stod(rest.substr(space + 1));
+        wanted = rest.substr(0, space);
+      } catch (const std::exception&) {  // The whole rest is the value.
+      }
+    }
+    const JsonValue value = JsonValue::Parse(wanted);
+    Require(m_session.WaitUntil([&] { return StateAt(key) == value; }, patience),
+            "it is " + StateAt(key).Dump());
   } else if (command == "expect" || command == "expect-contains") {
     const Handle<Gui::Element> element = m_session.Find(Next(words));
     Require(element && element->IsOnScreen(), "it is not shown");
@@ -195,6 +242,10 @@ bool Script::Check(const std::string& command, std::istringstream& words) {
     const double gain = StateAt(path).AsDouble() - m_marks.at(path);
     const auto least = Next<double>(words);
     Require(gain > least - 1e-3 && gain < NextOr(words, least) + 1e-3, "the gain is " + std::to_string(gain));
+  } else if (command == "expect-kept") {
+    const std::vector<std::string> differences =
+        Differences(JsonValue::Parse(File::Read(Rest(words))), Kept(m_session.State()));
+    Require(differences.empty(), fmt::format("it differs: {}", fmt::join(differences, "; ")));
   } else if (command == "expect-errors") {
     m_knownErrors += Next<std::size_t>(words);
     Require(Log::ErrorCount() == m_knownErrors, std::to_string(Log::ErrorCount()) + " errors in all");
