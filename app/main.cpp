@@ -33,9 +33,11 @@ int Play(Options options) {
 
   std::optional<Server::LocalServer> server;
   if (options.serverUrl.empty()) {
-    server.emplace(Server::Options{.dataDir = DataFolder::Path() / "server",
-                                   .assetsDir = Assets::Folder(),
-                                   .log = [](const std::string& line) { Log::Warning("[Server]" + line); }});
+    server.emplace(
+        Server::Options{.dataDir = DataFolder::Path() / "server",
+                        .assetsDir = Assets::Folder(),
+                        // Such as a save that the disk has no room for: the player must hear of it.
+                        .log = [](const std::string& line) { Log::Error(line); }});
     server->RunInBackground();
     options.serverUrl = server->Url();
     options.caFile = server->CertificatePath();

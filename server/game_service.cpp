@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "server/handlers/handlers.h"
+#include "server/store/database.h"
 
 namespace Server {
 namespace {
@@ -124,6 +125,12 @@ void GameService::Receive(Peer& peer, const std::string& text) {
     transaction.Commit();
   } catch (const Refusal& refusal) {
     return peer.Send(Envelope(replyType, refusal.data, refusal.what()));
+  } catch (const DatabaseError& error) {
+    m_log("[Server]Cannot keep " + std::string(route->type) + ": " + error.what());
+    // A full disk, say. The game takes a save for kept, for it has no reply; ending the link makes it log in
+    // again, which tells it what the server lacks, and keep the rest until the server can take it.
+    if (route->traits & kUnanswered) return peer.Close();
+    return peer.Send(Envelope(replyType, nullptr, "SERVER ERROR"));
   } catch (const std::exception& error) {
     m_log("[Server]" + std::string(route->type) + " failed: " + error.what());
     return peer.Send(Envelope(replyType, nullptr, "SERVER ERROR"));

@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include "platform/device/device_info.h"
 #include "platform/device/file.h"
 #include "platform/device/stored_settings.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/thrown.h"
 
@@ -17,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using Testing::FullDisk;
 using testing::HasSubstr;
 using Testing::MessageThrownBy;
 
@@ -31,21 +32,6 @@ struct Storage : testing::Test {
   const fs::path folder = scratch / "鱼 données";
   const fs::path store = folder / StoredSettings::kFileName;
   Testing::LogCapture log;
-};
-
-/// While it exists no file can grow, as on a full disk. Unlike a permission, this also stops root.
-class FullDisk {
- public:
-  FullDisk() {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &m_before);
-    const rlimit none{0, m_before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_before); }
-
- private:
-  rlimit m_before{};
 };
 
 TEST_F(Storage, SettingsAndTheDeviceIdStayWithTheirFolder) {
