@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# monkey_seeds.sh PLAYTEST [SEEDS] [TOUCHES]: random touches on each seed, with the shipped switches and with all
-# on. After every few hundred the player goes back to the main screen by taps alone, which must always be possible,
-# and no error may be logged. With all switches on, the screens that have no button of their own take turns to
-# open before the touches.
+# monkey_seeds.sh PLAYTEST [SEEDS] [TOUCHES] [FIRST]: random touches on each seed from FIRST (1) on, with the
+# shipped switches and with all on. After every few hundred the player goes back to the main screen by taps alone,
+# which must always be possible, and no error may be logged. With all switches on, the screens that have no button
+# of their own take turns to open before the touches.
 set -euo pipefail
-playtest=$1 seeds=${2:-2} touches=${3:-500}
+playtest=$1 seeds=${2:-2} touches=${3:-500} first=${4:-1}
 every=250
 buttonless=(10059 10003 10027) # the PayPal trial, the check-in and the tasks
 work=$(mktemp -d)
@@ -24,7 +24,7 @@ for switches in shipped all; do
   } >"$work/$switches"
 done
 all=(--switch CheckInUI=on --switch TaskAchievementUI=on --switch PayPalTrialUI=on)
-for seed in $(seq "$seeds"); do
+for seed in $(seq "$first" $((first + seeds - 1))); do
   for switches in shipped all; do
     options=(--seed "$seed")
     [ "$switches" = all ] && options+=("${all[@]}")

@@ -1,7 +1,10 @@
 #include "tools/playtest/script.h"
 
+#include <sys/resource.h>
+
 #include <array>
 #include <cctype>
+#include <csignal>
 #include <iostream>
 #include <sstream>
 
@@ -186,6 +189,15 @@ bool Script::Act(const std::string& command, std::istringstream& words) {
     if (what == "stop") m_session.StopServer();
     if (what == "drop") m_session.DropConnections();
     m_session.isServerSilent = what == "silent";
+  } else if (command == "disk") {
+    // A limit on the size of files stops every write of the process, as a full disk would, even for root.
+    const std::string what = Next(words);
+    Require(what == "full" || what == "room", "the disk is full or has room");
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = what == "full" ? 0 : limit.rlim_max;
+    Require(setrlimit(RLIMIT_FSIZE, &limit) == 0, "the limit cannot be set");
   } else if (command == "shot") {
     Drawing::CaptureToPng(Rest(words));
   } else if (command == "keep") {

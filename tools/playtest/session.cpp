@@ -1,6 +1,7 @@
 #include "tools/playtest/session.h"
 
 #include <cmath>
+#include <fstream>
 #include <thread>
 
 #include "app/shell/preferences/preferences_mgr.h"
@@ -29,6 +30,15 @@ constexpr double kNetworkPatience = 2;
 std::filesystem::path ClockFile() { return DataFolder::Path() / "playtest-clock"; }
 
 Vec2 ToScreen(Vec2 designPoint) { return designPoint * Gui::Stage::ContentScale(); }
+
+/// The memory that the process holds, in KiB; 0 where the system does not tell.
+std::int64_t ResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stoll(line.substr(line.find_first_of("0123456789")));
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -64,7 +74,7 @@ void Session::StartServer() {
                                    .settingsPatch = m_options.serverSettings,
                                    .clock = [] { return static_cast<std::int64_t>(Clock::WallTime()); },
                                    .seed = m_options.seed,
-                                   .log = [](const std::string& line) { Log::Warning("[Server]" + line); }});
+                                   .log = [](const std::string& line) { Log::Warning(line); }});
   m_port = m_server->Port();
 }
 
@@ -78,7 +88,13 @@ void Session::Step(double seconds) {
   FrameLoop::Step(seconds);
   // A run that is killed saves no clock at its end, so it keeps one ahead of itself.
   const double minute = std::floor(Clock::WallTime() / 60) * 60;
-  if (m_options.serverUrl.empty() && before < minute) File::Write(ClockFile(), std::to_string(minute + 60));
+  // On a full disk it stays behind, which only matters should the run be killed.
+  if (m_options.serverUrl.empty() && before < minute) {
+    try {
+      File::Write(ClockFile(), std::to_string(minute + 60));
+    } catch (const std::system_error&) {
+    }
+  }
 }
 
 void Session::Wait(double seconds) {
@@ -157,7 +173,8 @@ JsonValue Session::State() const {
                             {"usd", save ? save->USD : 0.0},
                             {"link", ToString(link ? link->state : WSNetState::None)},
                             {"errors", Log::ErrorCount()},
-                            {"objects", Trackable::LiveCount()}});
+                            {"objects", Trackable::LiveCount()},
+                            {"memory", ResidentKiB()}});
 }
 
 }  // namespace Playtest
