@@ -15,8 +15,10 @@ credit() { grep -o '"credit":[0-9]\+' | head -1 | tr -dc 0-9; }
 moments=(idle descent reeling result flight)
 cuts_kind=(drop stop silent)
 asked=0
+declare -A tally
 for cut in $(seq "$cuts"); do
-  moment=${moments[$(pick ${#moments[@]})]} kind=${cuts_kind[$(pick ${#cuts_kind[@]})]}
+  moment=${moments[$(pick ${#moments[@]})]} kind=${cuts_kind[cut % ${#cuts_kind[@]}]}
+  tally[$kind]=$((${tally[$kind]:-0} + 1)) tally[$moment]=$((${tally[$moment]:-0} + 1))
   {
     echo "await MainUI"
     [ -f "$work/kept" ] && echo "expect-kept $work/kept"
@@ -66,4 +68,5 @@ if ((paid != asked)); then
   echo "the server paid $paid diamonds, but the game asked for $asked" >&2
   exit 1
 fi
-echo "$cuts cuts survived: every save kept, $paid diamonds paid of $asked asked for"
+summary=$(for name in "${cuts_kind[@]}" "${moments[@]}"; do printf '%s %s, ' "$name" "${tally[$name]:-0}"; done)
+echo "$cuts cuts survived (${summary%, }): every save kept, $paid diamonds paid of $asked asked for"
