@@ -7,6 +7,12 @@
 
 namespace Platform {
 
+Component::~Component() {
+  // Closing stops a component, which takes it off the scene's lists; this is for one freed without closing.
+  m_isRunning = false;
+  if (m_scheduled) Scene::Schedule(*this);
+}
+
 SceneObject& Component::Object() const {
   if (!m_object) throw std::logic_error("The component is not on a scene object");
   return *m_object;
@@ -34,13 +40,17 @@ void Component::Refresh() {
   const bool shouldRun = m_isEnabled && m_object->IsActiveInHierarchy();
   if (shouldRun == m_isRunning) return;
   m_isRunning = shouldRun;
+  Scene::Schedule(*this);
   if (!m_object->IsActiveInHierarchy()) StopAllRoutines();
   Guarded([&] { shouldRun ? OnEnable() : OnDisable(); });
 }
 
 void Component::RunClosingHooks() {
   if (std::exchange(m_isClosing, true)) return;
-  if (std::exchange(m_isRunning, false)) Guarded([this] { OnDisable(); });
+  if (std::exchange(m_isRunning, false)) {
+    Scene::Schedule(*this);
+    Guarded([this] { OnDisable(); });
+  }
   if (m_isCreated) Guarded([this] { OnDestroy(); });
 }
 

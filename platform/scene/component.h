@@ -1,5 +1,8 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
+
 #include "platform/core/handle.h"
 #include "platform/scene/routine.h"
 
@@ -11,6 +14,8 @@ class SceneObject;
 /// override the hooks that it needs. An exception from a hook is logged and the frame goes on.
 class Component : public Trackable {
  public:
+  ~Component() override;
+
   /// The object that carries this component. Not yet available in the constructor.
   SceneObject& Object() const;
 
@@ -60,11 +65,34 @@ class Component : public Trackable {
   friend class SceneObject;
   friend class Scene;
 
+  /// The per-frame hooks, as bits of `m_hooks`.
+  enum Hook : std::uint8_t { kStart = 1, kFixedUpdate = 2, kUpdate = 4, kLateUpdate = 8, kAllHooks = 15 };
+
+  /// The per-frame hooks that `T` overrides, so that the scene passes by the others. A class that does not
+  /// override one inherits the empty one of `Component`, whose pointer has `Component` for its class; an
+  /// override that cannot be named from here counts as one.
+  template <class T>
+  static constexpr std::uint8_t HooksOf() {
+    std::uint8_t hooks = 0;
+    if constexpr (!requires { requires std::same_as<decltype(&T::OnStart), void (Component::*)()>; })
+      hooks |= kStart;
+    if constexpr (!requires { requires std::same_as<decltype(&T::OnFixedUpdate), void (Component::*)()>; })
+      hooks |= kFixedUpdate;
+    if constexpr (!requires { requires std::same_as<decltype(&T::OnUpdate), void (Component::*)()>; })
+      hooks |= kUpdate;
+    if constexpr (!requires { requires std::same_as<decltype(&T::OnLateUpdate), void (Component::*)()>; })
+      hooks |= kLateUpdate;
+    return hooks;
+  }
+
   /// Brings the hooks in line with the enabled and active flags.
   void Refresh();
   void RunClosingHooks();
 
   SceneObject* m_object = nullptr;
+  std::uint64_t m_order = 0;         ///< Of creation: the scene runs hooks oldest first.
+  std::uint8_t m_hooks = kAllHooks;  ///< Those worth calling.
+  std::uint8_t m_scheduled = 0;      ///< The scene's lists that hold it, as bits of `m_hooks`.
   bool m_isEnabled = true;
   bool m_isCreated = false;
   bool m_isRunning = false;

@@ -40,7 +40,9 @@ class Scene {
 
   static std::vector<std::unique_ptr<SceneObject>>& RootList();
   static void Enlist(Component& component);
-  static void RunHook(void (Component::*hook)());
+  /// Puts a component on the lists of the hooks that it needs now, and takes it off the others.
+  static void Schedule(Component& component);
+  static void RunHook(int list, void (Component::*hook)());
   template <class F>
   static void Announce(F&& call);
 };

@@ -87,6 +87,7 @@ class SceneObject final : public Trackable {
   template <std::derived_from<Component> T, class... Args>
   Handle<T> AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->m_hooks = Component::HooksOf<T>();
     const Handle<T> handle = component.get();
     Attach(std::move(component));
     return handle;

@@ -99,6 +99,40 @@ TEST(Scene, FixedStepsAndDelaysFollowGameTime) {
   EXPECT_FALSE(doomed);
 }
 
+/// Has only the hooks that it names, so that the scene may pass it by in the others.
+struct Swimmer : Component {
+  explicit Swimmer(std::string name) : name(std::move(name)) {}
+  void OnStart() override { g_calls.push_back(name + " start"); }
+  void OnUpdate() override {
+    g_calls.push_back(name + " update");
+    onUpdate();
+  }
+  std::string name;
+  Action onUpdate;
+};
+
+TEST(Scene, AWalkMeetsWhatAHookSwitchesOnAheadOfItButNotBehindIt) {
+  std::vector<Handle<Swimmer>> swimmers;
+  for (const char* name : {"a", "b", "c"})
+    swimmers.push_back(SceneObject::Create(name)->AddComponent<Swimmer>(name));
+  const auto idle = SceneObject::Create("idle");
+  idle->AddComponent<Component>();
+  RunFrames();
+  swimmers[0]->SetEnabled(false);
+  swimmers[2]->SetEnabled(false);
+  swimmers[1]->onUpdate = [&] {
+    swimmers[1]->onUpdate = nullptr;
+    swimmers[0]->SetEnabled(true);
+    swimmers[2]->SetEnabled(true);
+    idle->AddComponent<Swimmer>("d");
+  };
+  g_calls.clear();
+  RunFrames(2);
+  // The newcomer is started in the next walk, which is the late one.
+  EXPECT_THAT(g_calls,
+              ElementsAre("b update", "c update", "d start", "a update", "b update", "c update", "d update"));
+}
+
 TEST(SceneObject, ReparentingKeepsTheWorldOrTheLocalPlacement) {
   const auto boat = SceneObject::Create("boat");
   boat->SetLocalPosition({10, 0, 0});
