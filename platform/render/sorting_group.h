@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/immortal.h"
 #include "platform/scene/scene_object.h"
 
 namespace Platform {
@@ -13,6 +17,13 @@ class SortingGroup : public Component {
   void CloneOnto(SceneObject& copy) const override {
     copy.AddComponent<SortingGroup>()->sortingOrder = sortingOrder;
   }
+
+  /// The running groups, which are few: the painter looks for a group only on their objects.
+  static std::vector<const SortingGroup*>& Running() { return Immortal<std::vector<const SortingGroup*>>(); }
+
+ protected:
+  void OnEnable() override { Running().push_back(this); }
+  void OnDisable() override { std::erase(Running(), this); }
 };
 
 }  // namespace Platform

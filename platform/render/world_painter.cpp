@@ -10,8 +10,12 @@ namespace Platform {
 namespace {
 
 Handle<SortingGroup> OutermostGroup(SceneObject& object) {
+  const std::vector<const SortingGroup*>& running = SortingGroup::Running();
   Handle<SortingGroup> outermost;
+  if (running.empty()) return outermost;
   for (Handle<SceneObject> above = &object; above; above = above->Parent()) {
+    const auto isOnIt = [&](const SortingGroup* group) { return &group->Object() == above.Get(); };
+    if (std::ranges::none_of(running, isOnIt)) continue;
     const auto group = above->GetComponent<SortingGroup>();
     if (group && group->IsRunning()) outermost = group;
   }
