@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/core/frame_loop.h"
@@ -35,6 +36,9 @@ struct Device {
 };
 
 std::optional<Device> device;
+/// SDL's sound stays up after a device failed to open: shutting it down waits for its thread that looks for
+/// new sound cards, a tenth of a second on the way to the first frame. `CloseDevice` lets go of it.
+bool isSoundUp = false;
 
 std::optional<int> ChannelOf(Audio::Voice voice) {
   if (!device || voice == Audio::Voice::None) return std::nullopt;
@@ -63,23 +67,23 @@ void SilenceAlsaErrors() {
 bool Audio::OpenDevice() {
   if (device) return true;
   SilenceAlsaErrors();
-  const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (!initialised || Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+  if (!isSoundUp) isSoundUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  FrameLoop::AddStep(Phase::Shutdown, CloseDevice);
+  if (!isSoundUp || Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
     Log::Info(std::string("[Audio]No sound device, running silent: ") + SDL_GetError());
-    if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   Mix_AllocateChannels(kChannelCount);
   device.emplace();
-  FrameLoop::AddStep(Phase::Shutdown, CloseDevice);
   return true;
 }
 
 void Audio::CloseDevice() {
-  if (!device) return;
-  device.reset();
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (device) {
+    device.reset();
+    Mix_CloseAudio();
+  }
+  if (std::exchange(isSoundUp, false)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Audio::SetSuspended(bool suspended) {
