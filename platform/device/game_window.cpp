@@ -118,6 +118,10 @@ GameWindow::GameWindow(const HostOptions& options) : m_videoSystem(std::make_uni
   SDL_SetWindowMinimumSize(m_window.get(), kSmallestWindowHeight * Display::Width() / Display::Height(),
                            kSmallestWindowHeight);
   SDL_ShowWindow(m_window.get());
+  // Black at once, rather than whatever the display held, while the game makes its first frame.
+  SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, 255);
+  SDL_RenderClear(m_renderer.get());
+  SDL_RenderPresent(m_renderer.get());
   float dpi = 0;
   if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0) Display::SetDpi(dpi / Density());
 }
