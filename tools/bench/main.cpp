@@ -1,9 +1,11 @@
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
 
 #include "app/shell/config/fishing_tables.h"
 #include "platform/core/log.h"
 #include "tools/bench/bare_loop.h"
+#include "tools/bench/start_up.h"
 
 namespace {
 
@@ -19,8 +21,14 @@ double Percentile(double share, const std::vector<Sample>& samples, Figure figur
   return values.at(static_cast<std::size_t>(share * static_cast<double>(values.size())));
 }
 
-std::string Measure() {
+constexpr const char* kStartGameOption = "--start-game";
+std::string Measure(const std::string& windowProgram, int startUps) {
   constexpr double kMedian = 0.5;
+  // First, while nothing else of this program runs.
+  const std::vector<std::pair<std::string, double>> starts =
+      startUps > 0 ? MeasureStartUps(kStartGameOption, windowProgram, startUps)
+                   : std::vector<std::pair<std::string, double>>();
+
   const Playtest::SessionOptions options{.hasWindow = true};
   Playtest::Session session(options);
 
@@ -29,7 +37,7 @@ std::string Measure() {
   const std::vector<double> floor = ReplayBare(deep, options.width, options.height);
   if (Log::ErrorCount() > 0) throw std::runtime_error("errors were logged");
 
-  const std::pair<const char*, double> figures[] = {
+  std::vector<std::pair<std::string, double>> figures = {
       {"frame_ms", Percentile(kMedian, deep, &Frame::totalMs)},
       {"floor_ms", Percentile(kMedian, floor)},
       {"logic_ms", Percentile(kMedian, deep, &Frame::logicMs)},
@@ -40,6 +48,7 @@ std::string Measure() {
       {"allocations_per_frame", Percentile(kMedian, deep, &Frame::allocations)},
       {"frames", deep.size()},
   };
+  figures.insert(figures.end(), starts.begin(), starts.end());
   std::vector<std::string> members;
   for (const auto& [name, value] : figures) members.push_back(fmt::format("\"{}\": {:.4g}", name, value));
   return fmt::format("{{{}}}", fmt::join(members, ", "));
@@ -50,9 +59,18 @@ std::string Measure() {
 int main(int argc, char** argv) {
   CLI::App cli("Times the rise of a cast against a bare SDL loop. Needs a display. See docs/proving.md.",
                "bench");
+  bool isGame = false;
+  cli.add_flag(kStartGameOption, isGame, "Start the game alone, for the bench to measure")->group("");
+  std::string windowProgram = (std::filesystem::path(argv[0]).parent_path() / "bench-window").string();
+  cli.add_option("--window-program", windowProgram, "The bare window to measure the game's start against")
+      ->capture_default_str();
+  int startUps = 3;
+  cli.add_option("--start-ups", startUps, "How often to start each of the two; 0 leaves the start out")
+      ->capture_default_str();
   CLI11_PARSE(cli, argc, argv);
   try {
-    std::cout << Measure() << '\n';
+    if (isGame) return StartGame();
+    std::cout << Measure(windowProgram, startUps) << '\n';
     return 0;
   } catch (const std::exception& failure) {
     std::cerr << "bench: " << failure.what() << '\n';
