@@ -57,8 +57,10 @@ std::string Measure(const std::string& windowProgram, int startUps) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli("Times the rise of a cast against a bare SDL loop. Needs a display. See docs/proving.md.",
-               "bench");
+  CLI::App cli(
+      "Times the rise of a cast against a bare SDL loop, and the game's start against a bare window. Needs a "
+      "display. See docs/proving.md.",
+      "bench");
   bool isGame = false;
   cli.add_flag(kStartGameOption, isGame, "Start the game alone, for the bench to measure")->group("");
   std::string windowProgram = (std::filesystem::path(argv[0]).parent_path() / "bench-window").string();
