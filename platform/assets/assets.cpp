@@ -87,18 +87,6 @@ std::vector<std::string> Assets::List(std::string_view folder, std::string_view 
 
 std::vector<std::string> Assets::ListFolders(std::string_view folder) { return List(folder, "/"); }
 
-std::vector<std::string> Assets::ListPictures(std::string_view folder) {
-  const std::string prefix = std::string(folder) + (folder.ends_with('/') ? "" : "/");
-  std::set<std::string> names;
-  for (const auto& source : Sources()) {
-    for (const auto& [path, sprite] : source->GetPictures()) {
-      if (path.starts_with(prefix) && path.find('/', prefix.size()) == path.npos)
-        names.insert(path.substr(prefix.size()));
-    }
-  }
-  return {names.begin(), names.end()};
-}
-
 std::optional<std::string> Assets::ReadFile(std::string_view file) {
   for (const auto& source : Sources()) {
     if (auto content = source->Read(file)) return content;

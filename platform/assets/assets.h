@@ -118,7 +118,6 @@ class Assets {
   /// List("UI/G001_main", ".xml") gives "com_main", "package"...
   static std::vector<std::string> List(std::string_view folder, std::string_view extension);
   static std::vector<std::string> ListFolders(std::string_view folder);
-  static std::vector<std::string> ListPictures(std::string_view folder);
 
   /// The bytes of a cooked file, named with its extension.
   static std::optional<std::string> ReadFile(std::string_view file);

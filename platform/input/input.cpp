@@ -144,13 +144,12 @@ std::optional<Touch> Input::FirstTouch() {
   TouchPhase phase = router.frameDelta == Vec2{0, 0} ? TouchPhase::Stationary : TouchPhase::Moved;
   if (router.wasPressed) phase = TouchPhase::Began;
   if (router.wasReleased) phase = TouchPhase::Ended;
-  return Touch{0, phase, PointerScreenPoint(), {router.frameDelta.x, -router.frameDelta.y}};
+  return Touch{phase, PointerScreenPoint(), {router.frameDelta.x, -router.frameDelta.y}};
 }
 
 std::optional<InputLayer> Input::TouchOwner() { return Router().owner; }
 bool Input::IsPointerHeld() { return Router().isHeld; }
 bool Input::WasPointerPressed() { return Router().wasPressed; }
-bool Input::WasPointerReleased() { return Router().wasReleased; }
 Vec2 Input::PointerPosition() { return Router().position; }
 Vec2 Input::PointerScreenPoint() { return {Router().position.x, Display::Size().y - Router().position.y}; }
 bool Input::WasKeyPressed(Key key) { return Router().pressedKeys.test(static_cast<std::size_t>(key)); }

@@ -43,7 +43,6 @@ enum class InputLayer { Console, UI, World };
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 struct Touch {
-  int fingerId = 0;
   TouchPhase phase = TouchPhase::Began;
   Vec2 position{0, 0};  ///< screen pixels from the BOTTOM left, as cameras take them
   Vec2 delta{0, 0};     ///< since the last frame, y up
@@ -69,7 +68,6 @@ struct Input {
   static std::optional<InputLayer> TouchOwner();
   static bool IsPointerHeld();
   static bool WasPointerPressed();
-  static bool WasPointerReleased();
   /// Screen pixels from the top left.
   static Vec2 PointerPosition();
   /// Screen pixels from the bottom left, as cameras take them.

@@ -53,7 +53,6 @@ class Camera : public Component {
 
   /// Shown behind everything that the camera sees, as large as fits inside its view.
   std::shared_ptr<const Texture> backdrop;
-  float backdropAlpha = 1;
 
   /// Width over height.
   float Aspect() const;

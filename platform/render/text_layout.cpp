@@ -92,16 +92,6 @@ Rect TextLayout::CaretAt(std::size_t byteOffset) const {
   return caret(character.line, character.pen.x + character.advance * lines.shrink);
 }
 
-std::optional<std::size_t> TextLayout::CharacterAt(Vec2 point) const {
-  const Lines& lines = Arranged();
-  for (const Character& character : lines.characters) {
-    const Rect& line = lines.lines[character.line].area;
-    const Rect cell{character.pen.x, line.y, character.advance * lines.shrink, line.height};
-    if (cell.Contains(point)) return character.byteOffset;
-  }
-  return std::nullopt;
-}
-
 const TextLayout::Lines& TextLayout::Arranged() const {
   if (m_lines.isCurrent) return m_lines;
   m_lines.font = m_style.font ? m_style.font : Font::Default();
@@ -140,7 +130,7 @@ void TextLayout::ReadCharacters() const {
     if (character.code < U' ') continue;
     float advance = m_lines.font->Advance(character.code);
     if (character.code == U' ') advance = std::max(advance, kNarrowestSpace);
-    character.advance = advance * character.size + m_style.letterSpacing;
+    character.advance = advance * character.size;
   }
 }
 

@@ -25,8 +25,7 @@ struct TextStyle {
   Color shadowColor{0, 0, 0, 0.5f};
   TextAlign align = TextAlign::Left;
   TextVerticalAlign verticalAlign = TextVerticalAlign::Top;
-  float lineHeight = 1.2f;  ///< times the size; capitals are centred in their line
-  float letterSpacing = 0;
+  float lineHeight = 1.2f;   ///< times the size; capitals are centred in their line
   bool wrap = false;         ///< break at spaces, between ideographs, or inside a word wider than the box
   bool shrinkToFit = false;  ///< lower the size until the text fits the box
 
@@ -66,8 +65,6 @@ class TextLayout {
   float Shrink() const;
   /// A line-high rectangle without width before the character at `byteOffset`, or after the last one.
   Rect CaretAt(std::size_t byteOffset) const;
-  /// The byte offset of the character under a point of the box.
-  std::optional<std::size_t> CharacterAt(Vec2 point) const;
 
   void Draw(DrawList& list, const Affine& toScreen, const Paint& paint = {}) const;
 

@@ -48,7 +48,6 @@ void VideoPlayer::Show(Bitmap picture) {
   }
   if (!targetCamera) return;
   targetCamera->backdrop = m_texture;
-  targetCamera->backdropAlpha = targetCameraAlpha;
 }
 
 }  // namespace Platform

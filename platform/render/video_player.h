@@ -14,7 +14,6 @@ class VideoPlayer : public Component {
   std::string url;  ///< A local path.
   float playbackSpeed = 1;
   Handle<Camera> targetCamera;
-  float targetCameraAlpha = 1;
   /// The player has stopped by the time this is called.
   Event<VideoPlayer&, const std::string&> onError;
 

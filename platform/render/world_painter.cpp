@@ -36,8 +36,7 @@ void PaintBackdrop(DrawList& list, const Camera& camera, const Rect& area) {
   const Vec2 size = camera.backdrop->Size();
   const Vec2 half = size * std::min(area.width / size.x, area.height / size.y) / 2.f;
   list.AddQuad(*camera.backdrop, {0, 0, size.x, size.y},
-               Rect::FromCorners(area.Center() - half, area.Center() + half), {},
-               {Color::White().WithAlpha(camera.backdropAlpha)});
+               Rect::FromCorners(area.Center() - half, area.Center() + half), {});
 }
 
 void PaintRenderer(DrawList& list, const Renderer& renderer, const Affine& toScreen, const Paint& outer) {

@@ -53,9 +53,6 @@ Tween Scale(Handle<SceneObject> object, Vec3 to, float duration) {
 Tween LocalMoveX(Handle<SceneObject> object, float to, float duration) {
   return DriveAxis(*object, 0, to, duration);
 }
-Tween LocalMoveY(Handle<SceneObject> object, float to, float duration) {
-  return DriveAxis(*object, 1, to, duration);
-}
 
 Tween Rotate(Handle<SceneObject> object, Vec3 to, float duration) {
   return DriveAngles(*object, &SceneObject::Euler, &SceneObject::SetEuler, to, duration);

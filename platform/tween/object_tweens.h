@@ -9,7 +9,6 @@ namespace Platform::Tweens {
 Tween Move(Handle<SceneObject> object, Vec3 to, float duration);
 Tween LocalMove(Handle<SceneObject> object, Vec3 to, float duration);
 Tween LocalMoveX(Handle<SceneObject> object, float to, float duration);
-Tween LocalMoveY(Handle<SceneObject> object, float to, float duration);
 Tween Scale(Handle<SceneObject> object, Vec3 to, float duration);
 
 /// To these angles in degrees, each by the shorter way.

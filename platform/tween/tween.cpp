@@ -203,7 +203,6 @@ Tween Tween::Append(Tween step) const {
 Tween Tween::Join(Tween step) const {
   return With([&](TweenState& s) { AddStep(s, step.State(), s.lastAppendTime); });
 }
-Tween Tween::AppendInterval(float seconds) const { return Append(Tweens::Progress(nullptr, seconds, {})); }
 
 Tween Tween::AppendCallback(Action action) const {
   return IsActive() ? Append(Tweens::DelayedCall(nullptr, 0, std::move(action))) : *this;
@@ -237,12 +236,6 @@ void KillAll() {
   for (const auto& tween : Running()) {
     if (tween) tween->End();
   }
-}
-
-bool IsTweening(const Trackable& target) {
-  return std::ranges::any_of(Running(), [&](const auto& tween) {
-    return tween && tween->IsActive() && tween->target == target.Token();
-  });
 }
 
 }  // namespace Tweens

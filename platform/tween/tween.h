@@ -56,7 +56,6 @@ class Tween {
   Tween Append(Tween step) const;
   /// Together with the step that was appended last.
   Tween Join(Tween step) const;
-  Tween AppendInterval(float seconds) const;
   Tween AppendCallback(Action action) const;
 
  private:
@@ -111,7 +110,6 @@ Tween Sequence(const Trackable* target);
 
 void KillAllOf(const Trackable& target);
 void KillAll();
-bool IsTweening(const Trackable& target);
 
 }  // namespace Tweens
 }  // namespace Platform

@@ -68,10 +68,6 @@ void Component::AddChildAt(const Handle<Element>& child, int index) {
   m_children.insert(m_children.begin() + index, std::move(owned));
 }
 
-void Component::RemoveChild(const Handle<Element>& child) {
-  if (child && child->m_parent == this) child->RemoveFromParent();
-}
-
 Owned<Element> Component::ReleaseChild(Element& child) {
   const auto place = m_children.begin() + GetChildIndex(&child);
   Owned<Element> owned = std::move(*place);
@@ -100,16 +96,8 @@ void Component::AddController(Owned<Controller> controller) {
 Handle<Transition> Component::GetTransitionAt(int index) const {
   return At(m_transitions, index, *this, "transition");
 }
-Handle<Transition> Component::GetTransition(std::string_view transitionName) const {
-  return Named(m_transitions, transitionName);
-}
 void Component::AddTransition(Owned<Transition> transition) {
   m_transitions.push_back(std::move(transition));
-}
-
-std::string Component::Title() const {
-  const Handle<TextField> field = FindDescendant("title").As<TextField>();
-  return field ? field->Text() : std::string();
 }
 
 void Component::SetTitle(std::string_view title) {

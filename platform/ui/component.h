@@ -32,8 +32,6 @@ class Component : public Element {
   void AddChild(const Handle<Element>& child);
   /// Index 0 is beneath all others; an index past the end means the end.
   void AddChildAt(const Handle<Element>& child, int index);
-  /// Keeps the element for later use; does nothing when it is not a child.
-  void RemoveChild(const Handle<Element>& child);
   /// Renumbers the children, all of which `order` must hold, without changing how they are drawn.
   void SetChildIndices(std::span<const Handle<Element>> order);
 
@@ -44,11 +42,9 @@ class Component : public Element {
 
   int TransitionCount() const { return static_cast<int>(m_transitions.size()); }
   Handle<Transition> GetTransitionAt(int index) const;
-  Handle<Transition> GetTransition(std::string_view transitionName) const;
   void AddTransition(Owned<Transition> transition);
 
-  /// The text of the descendant named "title". Without one it is empty, and setting it throws.
-  std::string Title() const;
+  /// Sets the text of the descendant named "title"; throws without one.
   void SetTitle(std::string_view title);
 
   void SetClipsChildren(bool clips) { m_clipsChildren = clips; }

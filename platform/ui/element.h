@@ -64,7 +64,6 @@ class Element : public Trackable {
   Vec2 Position() const { return m_position; }
   void SetPosition(Vec2 position) { m_position = position; }
   void SetX(float x) { m_position.x = x; }
-  void SetY(float y) { m_position.y = y; }
   /// A displacement on top of the position, for transitions.
   Vec2 Offset() const { return m_offset; }
   void SetOffset(Vec2 offset) { m_offset = offset; }
@@ -79,7 +78,6 @@ class Element : public Trackable {
   float Rotation() const { return m_rotation; }
   void SetRotation(float degrees) { m_rotation = degrees; }
   /// What it scales and turns around, in fractions of the size; the centre at first.
-  Vec2 Pivot() const { return m_pivot; }
   void SetPivot(Vec2 pivot, bool isOrigin = false);
 
   void SetAnchor(Anchor anchor) { m_anchor = anchor; }
@@ -107,7 +105,6 @@ class Element : public Trackable {
   bool IsGrayed() const { return m_isGrayed; }
   void SetGrayed(bool isGrayed) { m_isGrayed = isGrayed; }
   /// When false, touches go through it and its children.
-  bool IsTouchable() const { return m_isTouchable; }
   void SetTouchable(bool isTouchable) { m_isTouchable = isTouchable; }
   /// Makes its whole rectangle take touches although nothing listens to it.
   void SetBlocksTouches(bool blocks) { m_blocksTouches = blocks; }

@@ -35,7 +35,6 @@ class List : public Component {
   /// From now on only the rows in view exist; they must all be of one size.
   void SetVirtual();
 
-  int ItemCount() const { return m_itemCount; }
   /// Renders every row afresh, also when the count stays the same.
   void SetItemCount(int count);
   /// The row that shows the item; null when there is none, as for an item of a virtual list out of view.

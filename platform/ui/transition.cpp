@@ -105,8 +105,6 @@ void Transition::SetValue(std::string_view label, Vec2 position) {
   }
 }
 
-float Transition::LabelTime(std::string_view label) const { return FindLabel(*m_timeline, label, name).time; }
-
 float Transition::Duration() const {
   float duration = m_timeline->labels.empty() ? 0 : m_timeline->labels.back().time;
   for (const Track& track : m_timeline->tracks) duration = std::max(duration, track.EndTime());

@@ -29,8 +29,6 @@ class Transition : public Trackable {
   void SetValue(std::string_view label, Vec2 position);
   void SetTimeScale(float scale) { m_timeScale = scale; }
 
-  /// Seconds from the start, before the time scale.
-  float LabelTime(std::string_view label) const;
   float Duration() const;
 
   const std::string name;

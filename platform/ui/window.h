@@ -9,7 +9,6 @@ class Window : public Component {
  public:
   std::string_view Kind() const override { return "window"; }
 
-  int SortingOrder() const { return m_sortingOrder; }
   /// A higher order draws above a lower one.
   void SetSortingOrder(int order);
 

@@ -29,7 +29,6 @@ TEST_F(AssetsTest, APictureKeepsItsSizePivotAndSlicesInASharedAtlas) {
   EXPECT_EQ(red->slice.bottom, 4);
   EXPECT_EQ(red->texture->Pixels().At(red->rect.x + 39, red->rect.y + 19), (Pixel{255, 0, 0, 255}));
   EXPECT_EQ(red->texture, Assets::Require<Sprite>("Probe/disc")->texture);
-  EXPECT_THAT(Assets::ListPictures("Probe"), testing::IsSupersetOf({"disc", "red"}));
 }
 
 TEST_F(AssetsTest, APathFindsOnlyItsOwnTypeAndNothingOutsideTheFolder) {

@@ -61,7 +61,7 @@ TEST(Input, PollingSeesBothHalvesOfATapWithinOneFrame) {
 
   Input::QueuePointerUp({15, 70});
   RunFrames();
-  EXPECT_FALSE(Input::WasPointerReleased());
+  EXPECT_FALSE(Input::FirstTouch());
 }
 
 TEST(Input, KeyThatNobodyTookIsPolledForOneFrame) {
