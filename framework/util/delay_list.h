@@ -39,9 +39,6 @@ class DelayList : public std::vector<T> {
     delayAddList.clear();
   }
 
-  bool IsAddDirty() const { return !delayAddList.empty(); }
-  bool IsRemoveDirty() const { return m_isRemoveDirty; }
-
   std::vector<T> delayAddList;
 
  private:

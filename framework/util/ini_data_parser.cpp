@@ -23,18 +23,6 @@ const IniDataValue* IniDataSection::Get(const std::string& key) const {
   return found == datas.end() ? nullptr : &found->second;
 }
 
-IniDataParser IniDataParser::FromBuffer(std::string_view buffer, const Encoding& encoding) {
-  IniDataParser parser;
-  parser.InitFormBuffer(buffer, encoding);
-  return parser;
-}
-
-IniDataParser IniDataParser::FromFile(const std::filesystem::path& file, const Encoding& encoding) {
-  IniDataParser parser;
-  parser.InitFormFile(file, encoding);
-  return parser;
-}
-
 void IniDataParser::InitFormString(std::string_view buffer) {
   using TextFormat::Trim;
   ClearData();

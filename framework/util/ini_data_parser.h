@@ -38,8 +38,6 @@ class IniDataParser {
 
   IniDataParser() = default;
   explicit IniDataParser(std::string_view data) { InitFormString(data); }
-  static IniDataParser FromBuffer(std::string_view buffer, const Encoding& encoding);
-  static IniDataParser FromFile(const std::filesystem::path& file, const Encoding& encoding);
 
   /// Each replaces the document. A line without "=" throws std::runtime_error; what came before it stays.
   void InitFormString(std::string_view buffer);

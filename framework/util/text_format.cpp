@@ -204,12 +204,6 @@ std::string FormatList(std::string_view format, std::span<const Argument> argume
 
 size_t Utf16Length(std::string_view text) { return ToUtf16(text).size(); }
 
-std::string Utf16Prefix(std::string_view text, size_t length) {
-  std::u16string units = ToUtf16(text).substr(0, length);
-  if (!units.empty() && IsHighSurrogate(units.back())) units.pop_back();
-  return FromUtf16(units);
-}
-
 std::u16string ToUtf16(std::string_view text) {
   const std::string valid = ToValidUtf8(text);
   std::u16string units;

@@ -85,9 +85,6 @@ std::string Format(std::string_view format, const Args&... args) {
 /// Lengths that reach the player, a stored file or the server count 16-bit units, not bytes.
 size_t Utf16Length(std::string_view text);
 
-/// The first `length` 16-bit units of the text; a character is never cut in half.
-std::string Utf16Prefix(std::string_view text, size_t length);
-
 /// Malformed input becomes U+FFFD, one for each bad sequence, in all three conversions.
 std::u16string ToUtf16(std::string_view text);
 std::string FromUtf16(std::u16string_view text);

@@ -52,7 +52,6 @@ TEST(TextFormat, FillsPlaceholdersAndRefusesBrokenFormats) {
 
 TEST(TextFormat, CountsSixteenBitUnitsAndRepairsBadText) {
   EXPECT_EQ(TextFormat::Utf16Length("a鱼🐟"), 4u);
-  EXPECT_EQ(TextFormat::Utf16Prefix("a鱼🐟", 3), "a鱼");
   EXPECT_EQ(TextFormat::ToValidUtf8("a\xFFz\xE9\xB1"), "a\uFFFDz\uFFFD");
   EXPECT_EQ(TextFormat::FromUtf16(std::u16string{u'a', 0xD83D}), "a\uFFFD");
   EXPECT_EQ(TextFormat::Trim("\u3000 a b\r\n\u00A0"), "a b");

@@ -146,10 +146,13 @@ TEST(IniDataParser, ReadsEditsAndWritesBack) {
 
 TEST(IniDataParser, CreatesAMissingFileAndSkipsAByteOrderMark) {
   Testing::EnterScratchFolder();
-  EXPECT_TRUE(IniDataParser::FromFile("new.ini", EncodeConst::UTF8).GetData().empty());
+  IniDataParser ini;
+  ini.InitFormFile("new.ini", EncodeConst::UTF8);
+  EXPECT_TRUE(ini.GetData().empty());
   EXPECT_TRUE(File::Exists("new.ini"));
   File::Write("new.ini", "\uFEFF[s]\na=1");
-  EXPECT_EQ(IniDataParser::FromFile("new.ini", EncodeConst::UTF8).Get("s", "a"), "1");
+  ini.InitFormFile("new.ini", EncodeConst::UTF8);
+  EXPECT_EQ(ini.Get("s", "a"), "1");
 }
 
 TEST(TxtDataParser, EveryLineIsARecordAndKeysMayNotRepeat) {
