@@ -1,8 +1,6 @@
 #include "platform/render/texture.h"
 
 #include <algorithm>
-#include <fstream>
-#include <string_view>
 
 #include "platform/core/log.h"
 
@@ -21,24 +19,6 @@ std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path png, int width,
   auto texture = std::make_shared<Texture>(Key{}, width, height);
   texture->m_file = std::move(png);
   return texture;
-}
-
-std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path png) {
-  constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
-  constexpr int kWidthOffset = 16;
-  constexpr int kHeightOffset = 20;
-  std::array<char, 24> header{};
-  if (!std::ifstream(png, std::ios::binary).read(header.data(), header.size())) return nullptr;
-  if (!std::equal(kSignature.begin(), kSignature.end(), header.begin())) return nullptr;
-
-  const auto bigEndianAt = [&](int offset) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) value = value << 8 | static_cast<std::uint8_t>(header[offset + i]);
-    return static_cast<int>(value);
-  };
-  const int width = bigEndianAt(kWidthOffset);
-  const int height = bigEndianAt(kHeightOffset);
-  return width > 0 && height > 0 ? FromFile(std::move(png), width, height) : nullptr;
 }
 
 std::shared_ptr<Texture> Texture::FromEncoded(std::span<const std::uint8_t> encoded) {

@@ -25,8 +25,6 @@ class Texture : public std::enable_shared_from_this<Texture> {
  public:
   /// The size is taken on trust; a file that turns out unreadable is logged once and draws nothing.
   static std::shared_ptr<Texture> FromFile(std::filesystem::path png, int width, int height);
-  /// Reads the size from the file's header; null when the file is not a PNG.
-  static std::shared_ptr<Texture> FromFile(std::filesystem::path png);
   /// Null unless the bytes are a PNG or JPEG picture.
   static std::shared_ptr<Texture> FromEncoded(std::span<const std::uint8_t> encoded);
   static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);

@@ -63,7 +63,6 @@ class TweenState : public Trackable {
   Delegate<float> apply;
   Action onBegin, onUpdate, onLoop, onComplete;
   std::vector<Step> steps;
-  double lastAppendTime = 0;
 
  private:
   void Show(double position, float share) {
@@ -133,7 +132,6 @@ void AddStep(TweenState& sequence, TweenState* step, double start) {
   const auto place = std::ranges::find(Running(), step, &std::unique_ptr<TweenState>::get);
   if (!step || place == Running().end()) return;
   if (step->loops == Tween::kForever) throw std::invalid_argument("A step of a sequence cannot be endless");
-  sequence.lastAppendTime = start;
   sequence.duration = std::max(sequence.duration, start + step->TotalTime());
   sequence.steps.push_back({start, std::move(*place)});
 }
@@ -193,15 +191,8 @@ void Tween::Kill() const {
   With([](TweenState& s) { s.End(); });
 }
 
-void Tween::Complete() const {
-  With([](TweenState& s) { s.loops == kForever ? s.End() : Advance(s, s.TotalTime()); });
-}
-
 Tween Tween::Append(Tween step) const {
   return With([&](TweenState& s) { AddStep(s, step.State(), s.duration); });
-}
-Tween Tween::Join(Tween step) const {
-  return With([&](TweenState& s) { AddStep(s, step.State(), s.lastAppendTime); });
 }
 
 Tween Tween::AppendCallback(Action action) const {

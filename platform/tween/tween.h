@@ -43,8 +43,6 @@ class Tween {
   void Resume() const;
   /// Ends it where it stands, without calling back.
   void Kill() const;
-  /// Jumps to the end of the last cycle and calls back. An endless tween is killed.
-  void Complete() const;
 
   /// Not yet ended; it may be paused.
   bool IsActive() const;
@@ -54,8 +52,6 @@ class Tween {
 
   /// After everything added so far.
   Tween Append(Tween step) const;
-  /// Together with the step that was appended last.
-  Tween Join(Tween step) const;
   Tween AppendCallback(Action action) const;
 
  private:

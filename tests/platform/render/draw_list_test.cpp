@@ -110,14 +110,14 @@ TEST_F(DrawListTest, RefusesBadGeometry) {
 TEST(Texture, FileIsDecodedOnlyWhenItsPixelsAreNeeded) {
   const auto file = DataFolder::Path() / "é.png";
   Bitmap(3, 2, kRed).SavePng(file);
-  const auto texture = Texture::FromFile(file);
+  const auto texture = Texture::FromFile(file, 3, 2);
   EXPECT_EQ(texture->Size(), Vec2(3, 2));
   Bitmap(3, 2, kBlue).SavePng(file);
   EXPECT_EQ(texture->Pixels().At(2, 1), kBlue);
 
   LogCapture log;
   std::filesystem::resize_file(file, 30);
-  const auto broken = Texture::FromFile(file);
+  const auto broken = Texture::FromFile(file, 3, 2);
   EXPECT_EQ(broken->Pixels().At(0, 0).a, 0);
   broken->Pixels();
   EXPECT_EQ(log.errors.size(), 1u);

@@ -69,7 +69,6 @@ TEST(Tween, AnEndlessSequenceRepeatsItsStepsWithoutAllocating) {
   int turns = 0;
   Tweens::Sequence(fish.Get())
       .Append(Tweens::LocalRotate(fish, {0, 0, 30}, 1))
-      .Join(Tweens::LocalMoveX(fish, 2, 0.5f))
       .AppendCallback([&] { ++turns; })
       .Append(Tweens::LocalRotate(fish, {0, 0, 350}, 1))
       .SetLoops(Tween::kForever);
@@ -77,7 +76,6 @@ TEST(Tween, AnEndlessSequenceRepeatsItsStepsWithoutAllocating) {
   EXPECT_NEAR(fish->LocalEuler().z, 10, 0.01);
   EXPECT_EQ(Testing::AllocationsDuring([] { RunSeconds(4.75); }), 0u);
   EXPECT_NEAR(fish->LocalEuler().z, 20, 0.01);
-  EXPECT_EQ(fish->LocalPosition().x, 2);
   EXPECT_EQ(turns, 3);
 }
 
