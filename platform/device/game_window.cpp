@@ -10,6 +10,10 @@
 #include "platform/device/device_info.h"
 #include "platform/input/input.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Platform {
 namespace {
 
@@ -82,6 +86,13 @@ std::shared_ptr<SDL_Texture> CreateTexture(const std::shared_ptr<SDL_Renderer>& 
                                            int width, int height) {
   return {SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, width, height),
           TextureDeleter{renderer}};
+}
+
+/// Hands the heap's free pages back to the system.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -278,7 +289,8 @@ SDL_Texture* GameWindow::Upload(const Texture& texture) {
     SDL_UpdateTexture(uploaded, &rows, pixels.Pixels().data() + rows.y * rows.w,
                       rows.w * static_cast<int>(sizeof(Pixel)));
     copy.staleTop = copy.staleBottom = 0;
-    texture.ReleasePixels();
+    // A decoded picture is large, and the holes that it leaves would otherwise stay with the process.
+    if (texture.ReleasePixels()) ReturnFreedMemory();
   }
   return uploaded;
 }

@@ -13,6 +13,11 @@ Pixel Recolor(Pixel pixel, TextureEffect effect) {
   return {brightness, brightness, brightness, pixel.a};
 }
 
+bool IsWhite(const Bitmap& bitmap) {
+  return std::ranges::all_of(
+      bitmap.Pixels(), [](const Pixel& pixel) { return pixel.r == 255 && pixel.g == 255 && pixel.b == 255; });
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path png, int width, int height) {
@@ -28,6 +33,7 @@ std::shared_ptr<Texture> Texture::FromEncoded(std::span<const std::uint8_t> enco
 
 std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap) {
   auto texture = std::make_shared<Texture>(Key{}, bitmap.Width(), bitmap.Height());
+  texture->m_isWhite = IsWhite(bitmap);
   texture->m_pixels = std::move(bitmap);
   return texture;
 }
@@ -54,6 +60,7 @@ void Texture::Write(const Bitmap& patch, int x, int y) {
   Pixels();
   m_file.clear();
   m_pixels.Paste(patch, x, y);
+  m_isWhite = m_isWhite && IsWhite(patch);
   const bool wasCurrent = m_device.staleTop >= m_device.staleBottom;
   const int top = std::clamp(y, 0, m_pixels.Height());
   const int bottom = std::clamp(y + patch.Height(), 0, m_pixels.Height());
@@ -69,7 +76,7 @@ void Texture::Write(const Bitmap& patch, int x, int y) {
 }
 
 const Texture& Texture::With(TextureEffect effect) const {
-  if (effect == TextureEffect::None) return *this;
+  if (effect == TextureEffect::None || m_isWhite) return *this;
   std::shared_ptr<Texture>& twin = m_twins[effect == TextureEffect::Grey ? 0 : 1];
   if (!twin) {
     twin = std::make_shared<Texture>(Key{}, m_width, m_height);
@@ -79,8 +86,10 @@ const Texture& Texture::With(TextureEffect effect) const {
   return *twin;
 }
 
-void Texture::ReleasePixels() const {
-  if (!m_file.empty() || !m_original.expired()) m_pixels = {};
+bool Texture::ReleasePixels() const {
+  if (m_pixels.IsEmpty() || (m_file.empty() && m_original.expired())) return false;
+  m_pixels = {};
+  return true;
 }
 
 }  // namespace Platform

@@ -41,7 +41,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   const Bitmap& Pixels() const;
   void Write(const Bitmap& patch, int x, int y);
-  /// The recoloured twin, made on first use. Later writes reach it too.
+  /// The recoloured twin, made on first use. Later writes reach it too. A picture in white alone, as a
+  /// font's ink is, stays as it is under either effect and serves as its own twin.
   const Texture& With(TextureEffect effect) const;
 
   /// What the window keeps for a texture between frames.
@@ -51,8 +52,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
     int staleBottom = 0;
   };
   DeviceCopy& Device() const { return m_device; }
-  /// Frees pixels that can be decoded again; the window calls it once it holds its own copy.
-  void ReleasePixels() const;
+  /// Frees pixels that can be decoded again, and says whether there were any; the window calls it once it
+  /// holds its own copy.
+  bool ReleasePixels() const;
 
  private:
   Bitmap ReadSource() const;
@@ -62,6 +64,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::filesystem::path m_file;
   std::weak_ptr<const Texture> m_original;  ///< set in a twin
   TextureEffect m_effect = TextureEffect::None;
+  bool m_isWhite = false;  ///< known to hold white pixels alone, which only their alpha tells apart
   mutable Bitmap m_pixels;
   mutable std::array<std::shared_ptr<Texture>, 2> m_twins;
   mutable DeviceCopy m_device;

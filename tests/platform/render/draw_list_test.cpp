@@ -88,6 +88,19 @@ TEST(TextureTest, AGreyTwinGainsWhatIsWrittenLater) {
   EXPECT_THAT(grey.Pixels().At(1, 0), IsNearColor(Pixel{76, 76, 76, 255}, 1));
 }
 
+TEST(TextureTest, WhiteInkIsItsOwnTwinUntilAColourIsWritten) {
+  const auto page = Texture::FromBitmap(Bitmap(2, 1, {255, 255, 255, 0}));
+  page->Write(Bitmap(1, 1, kWhite), 0, 0);
+  EXPECT_EQ(&page->With(TextureEffect::Grey), page.get());
+  EXPECT_EQ(&page->With(TextureEffect::Silhouette), page.get());
+
+  page->Write(Bitmap(1, 1, kRed), 1, 0);
+  const Texture& grey = page->With(TextureEffect::Grey);
+  ASSERT_NE(&grey, page.get());
+  EXPECT_EQ(grey.Pixels().At(0, 0), kWhite);
+  EXPECT_THAT(grey.Pixels().At(1, 0), IsNearColor(Pixel{76, 76, 76, 255}, 1));
+}
+
 TEST_F(DrawListTest, RoundShapesAreRoundAndFramesHollow) {
   list.AddRoundedRect({0, 0, 50, 50}, 999, {}, {});
   list.AddRoundedFrame({50, 50, 50, 50}, 0, 5, {}, {});
