@@ -11,6 +11,7 @@
 #include "platform/device/file.h"
 #include "tools/fuzz/conversation.h"
 #include "tools/fuzz/keys.h"
+#include "tools/fuzz/screens.h"
 
 using namespace Keltrin;
 using namespace Platform;
@@ -50,7 +51,13 @@ int main(int argc, char** argv) {
   Fuzz::UseThrowawayKey();
   const std::string& sample = requests.at(0);
   WriteEach(folder / "server", requests);
-  WriteEach(folder / "client", Fuzz::Converse(text).replies);
+  // The replies, before the main screen and then before each other one.
+  std::vector<std::string> frames = Fuzz::Converse(text).replies;
+  std::string replies;
+  for (const std::string& frame : frames) replies += frame + '\n';
+  for (const std::string_view screen : Fuzz::kScreens)
+    frames.push_back(fmt::format("@{}\n{}", screen, replies));
+  WriteEach(folder / "client", frames);
   WriteEach(folder / "sealed_text", {SealedText::Seal(sample), JsonEncryptUtil::Encrypt(9, sample),
                                      ZlibHelper::CompressString(sample), ZlibHelper::CompressBytes(sample)});
   WriteArchives(folder / "archive", sample);
