@@ -127,7 +127,8 @@ void List::Arrange() {
   const float gap = m_settings.gap[axis];
   float length = 0;
   if (m_isVirtual) {
-    length = Pitch() * ((m_itemCount + Lanes() - 1) / Lanes());
+    const int lines = (m_itemCount + Lanes() - 1) / Lanes();
+    length = Pitch() * static_cast<float>(lines);
   } else {
     float lineStart = 0;
     for (int item = 0; item < ChildCount(); ++item) {
@@ -152,7 +153,8 @@ void List::ShowVirtualRows() {
   // Each item has a fixed row, so scrolling renders only the rows that come into view.
   for (int item = first; item < first + rowCount && ChildCount() == rowCount; ++item) {
     const int child = item % rowCount;
-    GetChildAt(child)->SetPosition(PlaceOf(item, Pitch() * (item / Lanes()), m_itemSize));
+    const int line = item / Lanes();
+    GetChildAt(child)->SetPosition(PlaceOf(item, Pitch() * static_cast<float>(line), m_itemSize));
     if (m_shownItems[child] != item) ShowItem(child, item);
   }
 }
