@@ -21,7 +21,7 @@ std::string AssetPathOf(std::string_view file) {
 }  // namespace
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& file, std::uint64_t offset) {
-  const auto bundle = std::make_shared<AssetBundle>(std::make_shared<ZipReader>(file, offset));
+  auto bundle = std::make_shared<AssetBundle>(std::make_shared<ZipReader>(file, offset));
   MountAssetSource(bundle, bundle->AssetPaths());
   return bundle;
 }

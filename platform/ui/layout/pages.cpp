@@ -116,7 +116,7 @@ void BindToPages(Element& element, const Source& source, const Scope& scope) {
   look->package = source.package->shared_from_this();
   const Action refresh{&element, [look, &element] { look->Refresh(element); }};
   const auto watch = [&](const Source& tag, std::string_view attribute) {
-    const Condition condition = ReadCondition(tag.GetString(attribute), element, tag, scope);
+    Condition condition = ReadCondition(tag.GetString(attribute), element, tag, scope);
     for (const Clause& clause : condition) clause.controller->layoutEffects.Add(refresh);
     return condition;
   };
