@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -28,6 +29,13 @@ std::string ProcessorFact(std::string_view key) {
     if (line.starts_with(key) && colon != line.npos) return line.substr(colon + 2);
   }
   return kUnknown;
+}
+
+/// The whole part of a number such as "2400.000"; 0 for one that is unknown.
+int LeadingInteger(const std::string& text) {
+  int value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
 }
 
 std::int64_t GraphicsCardFact(const std::string& name) {
@@ -77,7 +85,7 @@ Hardware ReadHardware() {
           .deviceType = "Desktop",
           .processorType = ProcessorFact("model name"),
           .processorCount = SDL_GetCPUCount(),
-          .processorMHz = std::atoi(ProcessorFact("cpu MHz").c_str()),
+          .processorMHz = LeadingInteger(ProcessorFact("cpu MHz")),
           .systemMemoryMiB = SDL_GetSystemRAM(),
           .graphicsName = graphics.name.empty() ? kUnknown : graphics.name,
           .graphicsType = ApiName(graphics.api),
