@@ -29,8 +29,10 @@ void* FindFunction(void* library, const char* name) {
   return function;
 }
 
+// NOLINTBEGIN(bugprone-macro-parentheses): a name, which cannot stand in parentheses.
 #define FFMPEG_FUNCTION(library, name) \
   decltype(&::name) name = reinterpret_cast<decltype(&::name)>(FindFunction(library, #name))
+// NOLINTEND(bugprone-macro-parentheses)
 
 /// The functions in use, from the libraries of the versions that were compiled against. Never unloaded.
 struct FFmpeg {
