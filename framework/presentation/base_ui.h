@@ -26,7 +26,7 @@ class BaseUI : public Trackable, public Subscriber, public std::enable_shared_fr
   /// Builds a screen for that controller and runs its `SetUIInfo` and `OnInit`.
   template <std::derived_from<BaseUI> T, class... Args>
   static Owned<T> Create(Handle<BaseUICtrl> ctrl, Args&&... args) {
-    const Owned<T> screen = Make<T>(std::forward<Args>(args)...);
+    Owned<T> screen = Make<T>(std::forward<Args>(args)...);
     screen->Process_Init(ctrl);
     return screen;
   }

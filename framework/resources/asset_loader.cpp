@@ -15,7 +15,7 @@ void BaseAssetLoader::Request(ResLoadRequest request) {
 
 AnyAsset BaseAssetLoader::Fetch(const std::string& path, const AssetKind& kind) {
   if (const AnyAsset* entry = FindCached(path)) return kind.fromCached(*entry);
-  const AnyAsset asset = ResMgr::Instance().Fetch(path, kind);
+  AnyAsset asset = ResMgr::Instance().Fetch(path, kind);
   AddLoadedPath(path);
   OnFetched(path, asset);
   return asset;

@@ -49,7 +49,7 @@ void ReadMember(const JsonValue& value, std::string_view key, Target target) {
 JsonValue IntegerKey(const std::string& key) {
   // Only an integer's one plain spelling passes, so that two keys never name the same entry.
   try {
-    const JsonValue number = JsonValue::Parse(key);
+    JsonValue number = JsonValue::Parse(key);
     if (number.GetKind() == JsonValue::Kind::Integer && number.Dump() == key) return number;
   } catch (const JsonError&) {
     // Reported below, in terms of the key.

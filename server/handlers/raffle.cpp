@@ -70,7 +70,7 @@ void HoldDraw(Request& request, Draw draw) {
 
 /// Holds a draw that is due first.
 Draw CurrentDraw(Request& request) {
-  const Draw draw = LoadDraw(request);
+  Draw draw = LoadDraw(request);
   if (draw.revealTime == 0 || request.now < draw.revealTime) return draw;
   HoldDraw(request, draw);
   return LoadDraw(request);

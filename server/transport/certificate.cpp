@@ -87,7 +87,7 @@ void WritePem(const std::filesystem::path& path, auto writeTo) {
 }  // namespace
 
 Certificate EnsureCertificate(const std::filesystem::path& dataDir, const std::string& address) {
-  const Certificate files{dataDir / "certificate.pem", dataDir / "key.pem"};
+  Certificate files{dataDir / "certificate.pem", dataDir / "key.pem"};
   const bool usable = IsUsable(files, address);
   ERR_clear_error();
   if (usable) return files;

@@ -53,7 +53,7 @@ std::shared_ptr<const Sprite> LogicHelp::GetNTexture(const std::string& path) {
 
 std::string LogicHelp::GetFishIconById(int id) {
   const FishVO& fish = *FishVOModel::Instance().GetVO(id);
-  const std::string path = fish.fishType == GamePlay::FishType::Box ? "" : GamePlay::GetFishAssetPath(fish);
+  std::string path = fish.fishType == GamePlay::FishType::Box ? "" : GamePlay::GetFishAssetPath(fish);
   if (path.empty()) LogUtil::LogErrorFormat("FishType is erro:{0}", fish.fishType);
   return path;
 }

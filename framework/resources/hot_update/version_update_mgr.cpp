@@ -255,7 +255,7 @@ std::vector<FileUpdateData> VersionUpdateMgr::GetUpdateFileDatas(
     const std::string& servUrl, const std::string& localPath, const std::vector<std::string_view>& servFiles,
     const std::vector<std::string_view>& localFiles) {
   const auto fieldsOf = [](std::string_view line, std::size_t least) {
-    const std::vector<std::string_view> fields = SplitUtil::Split(line, '=');
+    std::vector<std::string_view> fields = SplitUtil::Split(line, '=');
     if (fields.size() < least || fields[0].empty())
       throw std::runtime_error(Format("Malformed file list line: {0}", line));
     return fields;
