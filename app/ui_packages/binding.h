@@ -27,6 +27,7 @@
   }                                                                                    \
   static constexpr std::string_view URL = url
 
+// NOLINTBEGIN(bugprone-macro-parentheses): these declare the names that they are given.
 /// The index of a controller's page, as a constant and as a property with a trailing underscore.
 #define UI_PAGE(page, index)                       \
   static constexpr int page##_() { return index; } \
@@ -34,6 +35,7 @@
 
 /// A handle to the controller, transition or child at `index`; each of the three counts from 0.
 #define UI_FIELD(index, Type, field) ::Platform::Handle<Type> field = Declare(&field, index, #field)
+// NOLINTEND(bugprone-macro-parentheses)
 
 namespace UI {
 

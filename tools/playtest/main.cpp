@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
   try {
     cli.parse(argc, argv);
     if (name.empty()) throw std::runtime_error("which script?");
-    const std::string scriptName = name;
+    // A copy: parsing the options line of a test resets `name`.
+    const std::string scriptName = name;  // NOLINT(performance-unnecessary-copy-initialization)
     const std::vector<std::string> lines = ReadLines(name);
     const bool isTest = !lines.empty() && lines[0].starts_with(kOptionsMark);
     if (isTest) cli.parse(lines[0].substr(kOptionsMark.size()));
