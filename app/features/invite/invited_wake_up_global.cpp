@@ -21,6 +21,12 @@ const InviteWakeup& InvitedWakeUpGlobal::InviteWakeUpData() const { return m_inf
 const Nullable<Conf>& InvitedWakeUpGlobal::ConfData() const { return m_loginModel->loginData->conf; }
 const std::string& InvitedWakeUpGlobal::InvitedCode() const { return m_loginModel->loginData->invite_code; }
 
+const InviteWakeup_summary& InvitedWakeUpGlobal::SummaryData() const {
+  static const InviteWakeup_summary kNone;
+  const Nullable<InviteWakeup>& wakeUp = m_infoModel->infoData.invite_wakeup;
+  return wakeUp && wakeUp->summary ? *wakeUp->summary : kNone;
+}
+
 std::string InvitedWakeUpGlobal::InvitedLink() const {
   return ConfData() ? ConfData()->share_links->more + InvitedCode() : "";
 }

@@ -26,14 +26,15 @@ class InvitedWakeUpGlobal : public Singleton<InvitedWakeUpGlobal> {
   /// Diamonds for entering a code.
   double BeInviteReward() const { return ConfData()->invite ? ConfData()->invite->invited_credit : 0; }
 
+  // A wake-up record without its summary, or none at all, counts no friends.
   /// Friends invited.
-  int Summary() const { return InviteWakeUpData().summary->count; }
+  int Summary() const { return SummaryData().count; }
   /// Diamonds of commission collected so far.
-  int SummaryTotal() const { return InviteWakeUpData().summary->total; }
+  int SummaryTotal() const { return SummaryData().total; }
   /// Diamonds of commission that wait.
-  int SummaryPending() const { return InviteWakeUpData().summary->pending; }
+  int SummaryPending() const { return SummaryData().pending; }
   /// Friends who are not active, and so can be woken.
-  int ActivedNumber() const { return Summary() - InviteWakeUpData().summary->active; }
+  int ActivedNumber() const { return Summary() - SummaryData().active; }
 
   // The reward for one friend and for all so far: local currency while gifts are on, diamonds otherwise.
   double InvitedObtain() const;
@@ -42,6 +43,7 @@ class InvitedWakeUpGlobal : public Singleton<InvitedWakeUpGlobal> {
   std::string InviteTotalObtainString() const { return RewardText(InviteTotalObtain()); }
 
  private:
+  const Protocol::InviteWakeup_summary& SummaryData() const;
   std::string RewardText(double amount) const;
 
   Handle<InfoModel> m_infoModel;

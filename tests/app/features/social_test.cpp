@@ -12,6 +12,7 @@
 #include "framework/core/module_mgr.h"
 #include "framework/core/subscriber.h"
 #include "framework/net/ws_net_dispatcher.h"
+#include "framework/net/ws_net_mgr.h"
 #include "platform/device/desktop.h"
 #include "platform/ui/inspect.h"
 #include "platform/ui/list.h"
@@ -134,6 +135,17 @@ TEST_F(Social, TheInvitationScreensShowThePlayersRecord) {
   SendCtrl(CtrlMsg::Info_Updated);
   EXPECT_EQ(Text("WakeUpUI/text_activedNumber"), "3");
   EXPECT_EQ(Text("WakeUpUI/list_friendList/0/text_pending"), "7");
+}
+
+TEST_F(Social, AWakeUpRecordWithoutItsSummaryCountsNoFriends) {
+  WSNetMgr::Existing()->Receive(R"({"type": "S2C_info", "err": "", "data": {"invite_wakeup": {}}})", false);
+  game.Tap("MainUI/btn_invite");
+  Await("InviteUI");
+  EXPECT_EQ(Text("InviteUI/text_friendNumber"), "0");
+  game.Tap("InviteUI/btn_wakeUp");
+  Await("WakeUpUI");
+  EXPECT_EQ(Text("WakeUpUI/text_allFriends"), "0");
+  EXPECT_EQ(Text("WakeUpUI/text_pendingReward"), "0");
 }
 
 /// The whole game with the PayPal trial switched on and its settings from the server.
