@@ -270,6 +270,7 @@ TEST_F(LocalServerTest, TheProgramLosesNothingItAnsweredWhenKilled) {
   FILE* program = popen(command.c_str(), "r");
   int process = 0;
   int port = 0;
+  // NOLINTNEXTLINE(cert-err34-c): the server prints both numbers itself.
   ASSERT_EQ(fscanf(program, "%d Listening. Play with: brineluck --server ws://127.0.0.1:%d", &process, &port),
             2);
   EXPECT_NO_THROW({

@@ -38,7 +38,8 @@ TEST_F(SessionTest, SendsDocumentsOnlyToAClientWithoutThem) {
   const Json second = LogIn("ann", hashes).login;
   EXPECT_TRUE(second["conf"].is_null());
   EXPECT_EQ(second["game_settings_info"]["zip"], "");
-  EXPECT_NE(GameData(SOURCE_ASSETS_DIR, R"({"conf":{"daily_free":2}})").confHash, first["conf_hash"]);
+  EXPECT_NE(GameData(SOURCE_ASSETS_DIR, R"({"conf":{"daily_free":2}})").confHash,
+            first["conf_hash"].get<std::string>());
 }
 
 TEST_F(SessionTest, AsksToWaitOrToUpdate) {

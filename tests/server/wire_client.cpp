@@ -69,7 +69,7 @@ void WireClient::WriteFrame(const std::string& payload, bool text) {
   const std::size_t size = payload.size();
   const int lengthBytes = size < kLength16 ? 0 : size <= 0xFFFF ? 2 : 8;
   std::string frame(1, text ? kTextFrame : kBinaryFrame);
-  frame += kMasked | (lengthBytes == 0 ? size : lengthBytes == 2 ? kLength16 : kLength64);
+  frame += static_cast<char>(kMasked | (lengthBytes == 0 ? size : lengthBytes == 2 ? kLength16 : kLength64));
   for (int byte = lengthBytes - 1; byte >= 0; --byte) frame += static_cast<char>(size >> 8 * byte);
   Write(frame + std::string(4, '\0') + payload);  // A mask of zeros leaves the payload as it is.
 }

@@ -123,7 +123,7 @@ TEST(Protocol, WhatAReplyLeavesOutIsNullOrKeepsItsDefault) {
   EXPECT_EQ(info.data->basic->USD, 3.0);
   EXPECT_TRUE(info.data->gifts.has_value());
   EXPECT_FALSE(info.data->redeem_cashes.has_value());
-  EXPECT_THROW(info.data->invite->count, std::runtime_error);
+  EXPECT_THROW(static_cast<void>(info.data->invite->count), std::runtime_error);
 
   const auto login = ToObject<S2C_reg_login>(R"({"data":{"uid":null,"preferences":{"layer":3}}})");
   EXPECT_FALSE(login.data->conf.has_value());

@@ -30,7 +30,7 @@ const std::string kNotes = "data/notes.bytes";
 class BundleTest : public testing::Test {
  protected:
   BundleTest() {
-    const fs::path root = DataFolder::Path();
+    const fs::path& root = DataFolder::Path();
     const auto picture = [](std::string color) {
       return R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill=")" +
              color + R"("/></svg>)";

@@ -102,7 +102,7 @@ TEST_F(ConfigTest, ADownloadedCopyIsIndexedAndSurvivesARestartWithoutItsFile) {
   EXPECT_EQ(boats.GetVO(5)->name, "Raft");
   EXPECT_EQ(boats.GetLastVOIndex(), 2);
   EXPECT_FALSE(boats.GetVOByIndex(-1) || boats.GetVOByIndex(3) || boats.GetVO(""));
-  EXPECT_THROW(boats.GetVO(6)->name, std::out_of_range);
+  EXPECT_THROW(static_cast<void>(boats.GetVO(6)->name), std::out_of_range);
   EXPECT_FALSE(FishVOModel::Instance().HasKey("cod"));
 
   ConfigMgr::Instance().Dispose();

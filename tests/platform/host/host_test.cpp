@@ -34,7 +34,8 @@ class VirtualDisplay {
     std::array<int, 2> ends{};
     if (pipe(ends.data()) != 0) throw std::runtime_error("No pipe");
     const std::string report = std::to_string(ends[1]);
-    if ((m_server = fork()) == 0) {
+    m_server = fork();
+    if (m_server == 0) {
       prctl(PR_SET_PDEATHSIG, SIGTERM);
       execlp("Xvfb", "Xvfb", "-displayfd", report.c_str(), "-screen", "0", "1366x768x24", "-noreset",
              nullptr);

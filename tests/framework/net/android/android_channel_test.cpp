@@ -25,6 +25,7 @@ void StartJvm() {
   void* library = dlopen(JVM_LIBRARY, RTLD_NOW);
   ASSERT_TRUE(library) << dlerror();
   const auto create = reinterpret_cast<decltype(&JNI_CreateJavaVM)>(dlsym(library, "JNI_CreateJavaVM"));
+  // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the class path is one option.
   std::string texts[] = {"-Djava.class.path=" HOST_CLASSES,
                          "-Xcheck:jni",
                          "-Xint",
