@@ -1,5 +1,9 @@
 #include "app/features/paypal_trial/paypal_trial_model.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "app/shell/buses.h"
 #include "app/shell/common/common_global.h"
 #include "framework/core/date_time_mgr.h"
@@ -12,7 +16,16 @@ namespace {
 
 int ServerNow() { return static_cast<int>(DateTimeMgr::Instance().GetServerCurrTimestamp()); }
 
-int HoursToSeconds(float hours) { return static_cast<int>(hours * 60 * 60); }
+/// Times and durations come from the server, so their sums and differences stop at the ends of `int`.
+int Saturated(std::int64_t seconds) {
+  return static_cast<int>(
+      std::clamp<std::int64_t>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int HoursToSeconds(float hours) {
+  constexpr float kLongest = 1e6f;  // Hours: more than a century.
+  return static_cast<int>(std::clamp(std::isnan(hours) ? 0 : hours, -kLongest, kLongest) * 60 * 60);
+}
 
 }  // namespace
 
@@ -42,18 +55,28 @@ bool PayPalTrialModel::CanPayPalTrialShowInRedeemUI() const {
          CurrentFriendsCount() >= RequireFriendsCount;
 }
 
-int PayPalTrialModel::CoolingSecondsLeft() const { return PayPalCoolingTimeStamp - ServerNow(); }
+bool PayPalTrialModel::hasReachMinAdCoolingTime() const {
+  return AdCanReduceTimeThreshold >= std::int64_t{RequireOnlineTime} - PlayerValidOnlineTime;
+}
 
-int PayPalTrialModel::AdCoolingSecondsLeft() const { return AdCoolingTimeStamp - ServerNow(); }
+int PayPalTrialModel::CoolingSecondsLeft() const {
+  return Saturated(std::int64_t{PayPalCoolingTimeStamp} - ServerNow());
+}
+
+int PayPalTrialModel::AdCoolingSecondsLeft() const {
+  return Saturated(std::int64_t{AdCoolingTimeStamp} - ServerNow());
+}
 
 void PayPalTrialModel::ApplyServerState(const Protocol::PayPalTrialInfo& state) {
   IsPayPalTrialRedeemed = state.is_got;
-  PayPalCoolingTimeStamp = ServerNow() + RequireOnlineTime - state.valid_online_time;
-  AdCoolingTimeStamp = state.last_ad_time + AdCoolingSeconds;
+  PayPalCoolingTimeStamp = Saturated(std::int64_t{ServerNow()} + RequireOnlineTime - state.valid_online_time);
+  AdCoolingTimeStamp = Saturated(std::int64_t{state.last_ad_time} + AdCoolingSeconds);
   TodayWatchAdCount = state.today_watchad_cnt;
   PlayerValidOnlineTime = state.valid_online_time;
 }
 
-void PayPalTrialModel::StartAdCooling() { AdCoolingTimeStamp = ServerNow() + AdCoolingSeconds; }
+void PayPalTrialModel::StartAdCooling() {
+  AdCoolingTimeStamp = Saturated(std::int64_t{ServerNow()} + AdCoolingSeconds);
+}
 
 }  // namespace ProjectApp

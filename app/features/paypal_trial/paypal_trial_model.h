@@ -24,9 +24,7 @@ class PayPalTrialModel : public BaseModel {
   int CurrentCoolingCount() const { return CoolingSecondsLeft() <= 0 ? 1 : 0; }
   int CurrentFriendsCount() const { return FriendInfos ? static_cast<int>(FriendInfos->size()) : 0; }
   /// So little time is left that videos take no more off.
-  bool hasReachMinAdCoolingTime() const {
-    return AdCanReduceTimeThreshold >= RequireOnlineTime - PlayerValidOnlineTime;
-  }
+  bool hasReachMinAdCoolingTime() const;
   bool CanPayPalTrialShowInRedeemUI() const;
   int CoolingSecondsLeft() const;
   int AdCoolingSecondsLeft() const;

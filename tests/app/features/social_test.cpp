@@ -202,5 +202,13 @@ TEST_F(Trial, TheCountdownLeadsToTheRequirementsThatAreLeft) {
             "reach $1.00 to cash out to paypal");
 }
 
+TEST_F(Trial, TimesFromTheServerDoNotWrapAround) {
+  constexpr int kLatest = std::numeric_limits<int>::max();
+  Model().ApplyServerState({.last_ad_time = kLatest, .valid_online_time = -kLatest});
+  EXPECT_GT(Model().AdCoolingSecondsLeft(), 0) << "the next video waits";
+  EXPECT_GT(Model().CoolingSecondsLeft(), 0) << "an online time below zero meets no requirement";
+  EXPECT_FALSE(Model().hasReachMinAdCoolingTime());
+}
+
 }  // namespace
 }  // namespace ProjectApp
