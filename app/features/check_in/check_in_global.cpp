@@ -16,6 +16,10 @@ const Protocol::BasicDailyCheckIn& CheckInGlobal::DailyCheckIn() const {
 
 int CheckInGlobal::GetCheckInAllDays() const { return CheckInVOModel::Instance().GetCount(); }
 
+int CheckInGlobal::GetSeverCheckInDays() const {
+  return std::clamp(DailyCheckIn().day, 0, GetCheckInAllDays());
+}
+
 int CheckInGlobal::DayAhead(int days) const {
   return std::min(GetSeverCheckInDays() + days, GetCheckInAllDays());
 }

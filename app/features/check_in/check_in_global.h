@@ -29,8 +29,8 @@ class CheckInGlobal : public Singleton<CheckInGlobal> {
 
   const Protocol::BasicDailyCheckIn& DailyCheckIn() const;
   int GetCheckInAllDays() const;
-  /// Check-ins before today.
-  int GetSeverCheckInDays() const { return DailyCheckIn().day; }
+  /// Check-ins before today, as the server counts them, and no more than the ladder is long.
+  int GetSeverCheckInDays() const;
   /// Check-ins including today's; one more than the ladder is long from the day after the last.
   int GetCheckInDays() const { return GetSeverCheckInDays() + (TodayReceiveReward() ? 1 : 0); }
   /// The day whose row today's check-in uses.

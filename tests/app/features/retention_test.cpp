@@ -75,6 +75,9 @@ TEST_F(Retention, TheCheckInScreenAndItsActivityFollowTheLadderToItsEnd) {
       {29, false, "Days 7", "×2050", "×2050", "In 1 Days", true, true},
       {29, true, "Days 7", "×0", "×0", "In 0 Days", false, false},
       {30, false, "Days 7", "×0", "×0", "In 0 Days", false, false},
+      // Counts beyond the ladder are its end.
+      {31, false, "Days 7", "×0", "×0", "In 0 Days", false, false},
+      {std::numeric_limits<int>::max(), false, "Days 7", "×0", "×0", "In 0 Days", false, false},
   };
   SendCtrl(CtrlMsg::OpenCheckIn);
   for (const auto& c : cases) {
