@@ -140,7 +140,7 @@ std::string Player::TapWayOut() {
       FindNamed(m_session.Find(*screen), name, buttons);
       for (const Handle<Gui::Element>& button : buttons) {
         if (!m_session.IsReachable(button)) continue;
-        const std::string path = *screen + "/" + Gui::PathOf(button, m_session.Find(*screen));
+        std::string path = *screen + "/" + Gui::PathOf(button, m_session.Find(*screen));
         m_session.Tap(button);
         return path;
       }
