@@ -25,15 +25,26 @@ Span Project(const ColliderShape& shape, Vec2 unitAxis) {
   return span;
 }
 
+/// Whether a shape that moved `back` against the axis in the step, and is now at `mine`, missed `theirs`.
+bool AreApart(Span mine, Span theirs, float back) {
+  return mine.max + std::max(back, 0.0f) < theirs.min || theirs.max < mine.min + std::min(back, 0.0f);
+}
+
 Vec2 Across(Vec2 direction) { return {-direction.y, direction.x}; }
 
-ColliderShape BoxShape(const SceneObject& object, Vec2 offset, std::optional<Vec2> size) {
+/// The box in the object's own space before the offset: of the given size, or else around its sprite, or else
+/// one unit square.
+Rect LocalBox(const SceneObject& object, std::optional<Vec2> size) {
   Rect box{-0.5f, -0.5f, 1, 1};
   if (size) {
     box = Rect::FromCorners(-*size / 2.0f, *size / 2.0f);
   } else if (const auto sprite = object.GetComponent<SpriteRenderer>()) {
     box = sprite->LocalBounds();
   }
+  return box;
+}
+
+ColliderShape BoxShape(const SceneObject& object, const Rect& box, Vec2 offset) {
   const Affine toWorld = Affine::From(object.LocalToWorld());
   const Vec2 min = box.Min() + offset;
   const Vec2 max = box.Max() + offset;
@@ -61,6 +72,7 @@ class ContactFinder {
 
   std::vector<Collider*> colliders;
   std::vector<Rigidbody2D*> bodies;
+  std::uint64_t bodyChanges = 0;
 
  private:
   struct Contact {
@@ -80,10 +92,21 @@ class ContactFinder {
     return nullptr;
   }
 
+  /// The same as `BodyOf`, kept while the collider's place in the tree and the bodies stay as they are. A
+  /// new parent always changes the placement.
+  Rigidbody2D* KnownBodyOf(Collider& collider) const {
+    Collider::KnownBody& known = collider.m_knownBody;
+    const std::uint64_t placement = collider.Object().PlacementStamp();
+    if (known.placement != placement || known.bodies != bodyChanges) {
+      known = {placement, bodyChanges, BodyOf(collider)};
+    }
+    return known.body;
+  }
+
   void Step() {
     m_contacts.clear();
     for (std::size_t i = 0; i < colliders.size() && !bodies.empty(); ++i) {
-      if (colliders[i]->Is2D() && BodyOf(*colliders[i])) Search(i);
+      if (colliders[i]->Is2D() && KnownBodyOf(*colliders[i])) Search(i);
     }
     // A notice may switch off or destroy any collider, so all contacts are found before the first is told.
     std::ranges::sort(m_contacts, {}, &Contact::distance);
@@ -99,14 +122,20 @@ class ContactFinder {
     const Vec2 center = shape.Bounds().Center();
     const Vec2 start = mover.m_lastCenter.value_or(center);
     mover.m_lastCenter = center;
+    // The first test of `Touches`, made here on the kept shadows so that far colliders cost little.
+    const Vec2 upward = glm::normalize(Vec2{0, 1});
+    const Span mine = Project(shape, upward);
+    const float back = -glm::dot(center - start, upward);
 
     m_touching.clear();
     for (std::size_t i = 0; i < colliders.size(); ++i) {
       Collider& other = *colliders[i];
       if (&other.Object() == &mover.Object() || !other.Is2D() || !(mover.isTrigger || other.isTrigger))
         continue;
-      if (i < moverIndex && BodyOf(other)) continue;  // That one has searched already.
-      const ColliderShape otherShape = other.WorldShape();
+      const Collider::KnownShape& known = other.Shape();
+      if (AreApart(mine, {known.bottom, known.top}, back)) continue;
+      if (i < moverIndex && KnownBodyOf(other)) continue;  // That one has searched already.
+      const ColliderShape& otherShape = known.shape;
       if (!shape.Touches(otherShape, center - start)) continue;
       const bool isNew =
           std::ranges::find(mover.m_touching, &other, &Handle<Collider>::Get) == mover.m_touching.end();
@@ -127,6 +156,16 @@ class ContactFinder {
   std::vector<Handle<Collider>> m_touching;
 };
 
+const Collider::KnownShape& Collider::Shape() const {
+  const ShapeInputs inputs = CurrentShapeInputs();
+  if (inputs.placement == 0 || !m_knownShape || m_knownShape->inputs != inputs) {
+    const ColliderShape shape = WorldShape();
+    const Span shadow = Project(shape, glm::normalize(Vec2{0, 1}));
+    m_knownShape = {inputs, shape, shadow.min, shadow.max};
+  }
+  return *m_knownShape;
+}
+
 Rect ColliderShape::Bounds() const {
   const Span x = Project(*this, {1, 0});
   const Span y = Project(*this, {0, 1});
@@ -138,10 +177,7 @@ bool ColliderShape::Touches(const ColliderShape& other, Vec2 travel) const {
   const auto isApartOn = [&](Vec2 axis) {
     if (axis == Vec2(0)) return false;
     axis = glm::normalize(axis);
-    const Span mine = Project(*this, axis);
-    const Span theirs = Project(other, axis);
-    const float back = -glm::dot(travel, axis);
-    return mine.max + std::max(back, 0.0f) < theirs.min || theirs.max < mine.min + std::min(back, 0.0f);
+    return AreApart(Project(*this, axis), Project(other, axis), -glm::dot(travel, axis));
   };
   if (isApartOn({0, 1}) || isApartOn({1, 0}) || isApartOn(Across(travel))) return false;
   for (const ColliderShape* shape : {this, &other}) {
@@ -179,19 +215,37 @@ void Collider::OnDisable() {
   m_touching.clear();
 }
 
-ColliderShape BoxCollider2D::WorldShape() const { return BoxShape(Object(), offset, size); }
+ColliderShape BoxCollider2D::WorldShape() const {
+  return BoxShape(Object(), LocalBox(Object(), size), offset);
+}
+Collider::ShapeInputs BoxCollider2D::CurrentShapeInputs() const {
+  return {Object().PlacementStamp(), offset, LocalBox(Object(), size)};
+}
 void BoxCollider2D::CloneOnto(SceneObject& copy) const { CloneCollider(*this, copy).size = size; }
 
 ColliderShape CircleCollider2D::WorldShape() const {
   const Vec3 scale = glm::abs(Object().WorldScale());
   return {{Vec2(Object().ToWorld({offset, 0}))}, 1, radius * std::max(scale.x, scale.y)};
 }
+Collider::ShapeInputs CircleCollider2D::CurrentShapeInputs() const {
+  return {Object().PlacementStamp(), offset, {radius, 0, 0, 0}};
+}
 void CircleCollider2D::CloneOnto(SceneObject& copy) const { CloneCollider(*this, copy).radius = radius; }
 
-ColliderShape BoxCollider3D::WorldShape() const { return BoxShape(Object(), offset, std::nullopt); }
+ColliderShape BoxCollider3D::WorldShape() const {
+  return BoxShape(Object(), LocalBox(Object(), std::nullopt), offset);
+}
 
 void Rigidbody2D::CloneOnto(SceneObject& copy) const { copy.AddComponent<Rigidbody2D>(); }
-void Rigidbody2D::OnEnable() { Immortal<ContactFinder>().bodies.push_back(this); }
-void Rigidbody2D::OnDisable() { std::erase(Immortal<ContactFinder>().bodies, this); }
+void Rigidbody2D::OnEnable() {
+  ContactFinder& finder = Immortal<ContactFinder>();
+  finder.bodies.push_back(this);
+  ++finder.bodyChanges;
+}
+void Rigidbody2D::OnDisable() {
+  ContactFinder& finder = Immortal<ContactFinder>();
+  std::erase(finder.bodies, this);
+  ++finder.bodyChanges;
+}
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "platform/scene/component.h"
 
 namespace Platform {
+
+class Rigidbody2D;
 
 /// A convex outline in the world: the hull of some points, widened by a radius.
 struct ColliderShape {
@@ -39,14 +42,42 @@ class Collider : public Component {
   bool isTrigger = false;  ///< A contact is reported only when one of the two is a trigger.
 
  protected:
+  /// What a 2D collider's world shape is made of besides its object's placement. Equal inputs give an equal
+  /// shape, so the shape is made again only when they differ.
+  struct ShapeInputs {
+    std::uint64_t placement = 0;
+    Vec2 offset{0, 0};
+    Rect extent;
+
+    bool operator==(const ShapeInputs&) const = default;
+  };
+  /// A placement of 0 keeps nothing.
+  virtual ShapeInputs CurrentShapeInputs() const { return {}; }
+
   void OnEnable() override;
   void OnDisable() override;
 
  private:
   friend class ContactFinder;
 
+  struct KnownShape {
+    ShapeInputs inputs;
+    ColliderShape shape;
+    float bottom = 0;  ///< of its shadow on the y axis
+    float top = 0;
+  };
+  struct KnownBody {
+    std::uint64_t placement = 0;
+    std::uint64_t bodies = 0;  ///< the count of changes to the running bodies
+    Rigidbody2D* body = nullptr;
+  };
+
+  const KnownShape& Shape() const;
+
   std::optional<Vec2> m_lastCenter;
   std::vector<Handle<Collider>> m_touching;
+  mutable std::optional<KnownShape> m_knownShape;
+  KnownBody m_knownBody;
 };
 
 /// Without a size of its own it fits the sprite of its object, or is one unit square.
@@ -56,6 +87,9 @@ class BoxCollider2D : public Collider {
   void CloneOnto(SceneObject& copy) const override;
 
   std::optional<Vec2> size;
+
+ protected:
+  ShapeInputs CurrentShapeInputs() const override;
 };
 
 class CircleCollider2D : public Collider {
@@ -64,6 +98,9 @@ class CircleCollider2D : public Collider {
   void CloneOnto(SceneObject& copy) const override;
 
   float radius = 0.5f;
+
+ protected:
+  ShapeInputs CurrentShapeInputs() const override;
 };
 
 /// A solid box. The cameras look straight along z, so its outline is all that a ray needs.

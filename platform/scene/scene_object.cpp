@@ -230,6 +230,8 @@ const Mat4& SceneObject::LocalToWorld() const {
     local[3] = Vec4(m_position, 1);
     m_localToWorld = m_parent ? m_parent->LocalToWorld() * local : local;
     m_hasMoved = false;
+    static std::uint64_t placements = 0;
+    m_placementStamp = ++placements;
   }
   return m_localToWorld;
 }

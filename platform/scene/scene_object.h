@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -79,6 +80,12 @@ class SceneObject final : public Trackable {
   void SetRotation(Quat rotation);
   void SetEuler(Vec3 degrees) { SetRotation(RotationFromEuler(degrees)); }
   const Mat4& LocalToWorld() const;
+  /// Differs from every earlier value whenever `LocalToWorld` may have changed, so that work done for one
+  /// placement can be kept while it lasts.
+  std::uint64_t PlacementStamp() const {
+    LocalToWorld();
+    return m_placementStamp;
+  }
   Vec3 ToWorld(Vec3 localPoint) const { return Vec3(LocalToWorld() * Vec4(localPoint, 1)); }
   Vec3 ToLocal(Vec3 worldPoint) const;
 
@@ -176,6 +183,7 @@ class SceneObject final : public Trackable {
   Vec3 m_scale{1, 1, 1};
   mutable Mat4 m_localToWorld{1};
   mutable bool m_hasMoved = true;  ///< `m_localToWorld` is stale; then so is every descendant's.
+  mutable std::uint64_t m_placementStamp = 0;
 
   bool m_isActive = true;
   bool m_isActiveInHierarchy = false;

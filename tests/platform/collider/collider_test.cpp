@@ -49,6 +49,36 @@ TEST(Collider, AFastHookMeetsEverythingOnItsWayInOrderAndNothingBeside) {
   EXPECT_EQ(hook->entered.size(), 3u);
 }
 
+// What an outline is made of may change while its own object stands still.
+TEST(Collider, AStillFishIsMetWhenItsSizeOffsetOrParentChanges) {
+  const auto object = SceneObject::Create("hook");
+  object->AddComponent<Rigidbody2D>();
+  object->AddComponent<CircleCollider2D>()->isTrigger = true;
+  const auto hook = object->AddComponent<Hook>();
+  const auto school = SceneObject::Create("school");
+  const auto fish = SceneObject::Create("fish", school);
+  fish->SetLocalPosition({3, 0, 0});
+  const auto box = fish->AddComponent<BoxCollider2D>();
+  box->size = Vec2(1, 1);
+  Testing::RunFrames(3);
+  EXPECT_TRUE(hook->entered.empty());
+
+  const auto meets = [&](auto change) {
+    change();
+    Testing::RunFrames(2);
+    const std::size_t entered = hook->entered.size();
+    box->size = Vec2(1, 1);
+    box->offset = {0, 0};
+    school->SetLocalPosition({0, 0, 0});
+    Testing::RunFrames(2);
+    return entered;
+  };
+  EXPECT_EQ(meets([&] { box->size = Vec2(7, 1); }), 1u);
+  EXPECT_EQ(meets([&] { box->offset = {-3, 0}; }), 2u);
+  EXPECT_EQ(meets([&] { school->SetLocalPosition({-3, 0, 0}); }), 3u);
+  EXPECT_EQ(hook->entered.size(), 3u);
+}
+
 TEST(Collider, AColliderBelowABodyReportsToTheBodysObject) {
   const auto line = SceneObject::Create("line");
   line->AddComponent<Rigidbody2D>();
