@@ -2,6 +2,7 @@
 // main screen or a feature's screen open (tools/fuzz/screens.h). The game lives on from one input to the
 // next, so a finding may need the inputs before it too.
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/shell/buses.h"
@@ -27,58 +28,31 @@ Session& RunningGame() {
   return *session;
 }
 
-struct Opener {
-  MsgId message = 0;  ///< The one after it closes the screen.
-  Payload args;
-};
-
-/// No message for a name that is not in the list.
-Opener OpenerOf(std::string_view screen) {
-  using M = UICtrlMsg;
-  static const std::map<std::string_view, Opener> openers = {
-      {"ActivityUI", {M::ActivityUI_Open}},
-      {"BroadcastUI", {M::C_OpenBroadcastUI}},
-      {"CheckInUI", {M::C_OpenCheckInUI}},
-      {"GiftWalletUI", {M::C_OpenGiftWalletUI, 1}},  // the PayPal tab
-      {"GPCardExchangeUI", {M::GPCardExchangeUI_Open}},
-      {"InviteUI", {M::C_OpenInviteUI}},
-      {"LotteryRankUI", {M::C_OpenLotteryRankUI}},
-      {"MapUI", {M::MapUI_Open}},
-      {"PayPalTrialUI", {M::PayPalTrialUI_Open}},
-      {"PayPalTrialFriendsUI", {M::PayPalTrialFriendsUI_Open}},
-      {"RaffleUI", {M::C_OpenRaffleUI}},
-      {"RedeemUI", {M::C_OpenRedeemUI}},
-      {"ReferralCodeUI", {M::C_OpenReferralCodeUI}},
-      {"SettingUI", {M::SettingUI_Open}},
-      {"TaskAchievementUI", {M::C_OpenTaskAchievementUI}},
-      {"WakeUpUI", {M::C_OpenWakeUpUI}},
-  };
-  const auto found = openers.find(screen);
-  return found == openers.end() ? Opener{} : found->second;
+/// The screen of that name in the list, if it is there.
+const Fuzz::Screen* Find(std::string_view name) {
+  const auto found = std::ranges::find(Fuzz::kScreens, name, &Fuzz::Screen::name);
+  return found == Fuzz::kScreens.end() ? nullptr : &*found;
 }
 
 }  // namespace
 
 void Fuzz::Try(const std::string& input) {
-  static const bool isListWhole =
-      std::ranges::all_of(kScreens, [](auto screen) { return OpenerOf(screen).message != 0; });
-  Require(isListWhole, "every screen of the list has its message");
   Session& game = RunningGame();
   Log::SetEnabled(false);
   std::istringstream lines(input);
   std::string frame;
-  Opener opener;
-  if (input.starts_with('@') && std::getline(lines, frame)) opener = OpenerOf(frame.substr(1));
-  if (opener.message) {
-    SendUI(opener.message, opener.args);
+  const Screen* screen = nullptr;
+  if (input.starts_with('@') && std::getline(lines, frame)) screen = Find(std::string_view(frame).substr(1));
+  if (screen) {
+    SendUI(screen->open, screen->tab ? Payload(*screen->tab) : Payload{});
     game.Step();
   }
   while (std::getline(lines, frame)) {
     if (const Handle<WSNetMgr> link = WSNetMgr::Existing()) link->Receive(frame, false);
   }
   game.Step();
-  if (opener.message) {
-    SendUI(opener.message + 1);
+  if (screen) {
+    SendUI(screen->open + 1);
     game.Step();
   }
 }

@@ -55,8 +55,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> frames = Fuzz::Converse(text).replies;
   std::string replies;
   for (const std::string& frame : frames) replies += frame + '\n';
-  for (const std::string_view screen : Fuzz::kScreens)
-    frames.push_back(fmt::format("@{}\n{}", screen, replies));
+  for (const Fuzz::Screen& screen : Fuzz::kScreens)
+    frames.push_back(fmt::format("@{}\n{}", screen.name, replies));
   WriteEach(folder / "client", frames);
   WriteEach(folder / "sealed_text", {SealedText::Seal(sample), JsonEncryptUtil::Encrypt(9, sample),
                                      ZlibHelper::CompressString(sample), ZlibHelper::CompressBytes(sample)});
