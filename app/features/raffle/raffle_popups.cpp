@@ -64,7 +64,11 @@ void RaffleRewardPopUI::OnOpen(const Payload& type) {
 
   const auto& result = *Raffle().extraInfo;
   const bool isDiamonds = static_cast<RewardType>(result.reward_type) == RewardType::diamond;
-  Show(result.rank - 1, isDiamonds ? ToText(result.credit) : Format("${0}", result.USDs));
+  // Ranks 1 to 3 have their own page and the consolation page serves every other rank, so a rank that the
+  // server counts further never leaves the prize unclaimed.
+  constexpr int consolation = com_content::Lottery_comfort;
+  const int page = result.rank >= 1 && result.rank <= consolation ? result.rank - 1 : consolation;
+  Show(page, isDiamonds ? ToText(result.credit) : Format("${0}", result.USDs));
 }
 
 void RaffleRewardPopUI::Show(int page, const std::string& amount) {

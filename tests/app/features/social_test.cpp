@@ -62,6 +62,21 @@ TEST_F(Social, RafflePricesAndVideosFollowTheState) {
   EXPECT_FALSE(Raffle().CanADBuyTickets(0));
 }
 
+TEST_F(Social, TheRewardPopupShowsTheConsolationPageForRanksBeyondTheThirdPrize) {
+  auto& state = Raffle().extraInfo.emplace();
+  state.USDs = 2;
+  for (const auto& [rank, page] : {std::pair{1, 0}, {3, 2}, {4, 3}, {9, 3}, {-1, 3}}) {
+    state.rank = rank;
+    SendUI(UICtrlMsg::C_OpenRaffleRewardUI, RaffleRewardPop::reward);
+    Await("RaffleRewardPopUI");
+    const auto content = game.Find("RaffleRewardPopUI/com_content").As<Gui::Component>();
+    EXPECT_EQ(content->GetController("cont_lottery")->SelectedIndex(), page) << "rank " << rank;
+    EXPECT_EQ(Text("RaffleRewardPopUI/com_content/text_cashNumberClaimed"), "$2");
+    SendUI(UICtrlMsg::C_CloseRaffleRewardUI);
+    game.Wait(1);
+  }
+}
+
 TEST_F(Social, ARefusedOrLostHistoryRequestDoesNotBlockTheNext) {
   int histories = 0;
   Subscriber counter;
