@@ -129,9 +129,10 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& area, const Affine& t
   const float density = sprite.density;
   const auto xs = SliceLines(area.x, area.width, slice.left, slice.right);
   const auto ys = SliceLines(area.y, area.height, slice.top, slice.bottom);
-  const auto us = SliceLines(sprite.rect.x, sprite.rect.width, slice.left * density, slice.right * density);
-  const auto vs = SliceLines(sprite.rect.y, sprite.rect.height, slice.top * density, slice.bottom * density);
-  const Vec2 textureSize = sprite.texture->Size();
+  const auto [texture, source] = sprite.texture->With(paint.effect, sprite.rect);
+  const auto us = SliceLines(source.x, source.width, slice.left * density, slice.right * density);
+  const auto vs = SliceLines(source.y, source.height, slice.top * density, slice.bottom * density);
+  const Vec2 textureSize = texture->Size();
 
   m_shapeVertices.clear();
   m_shapeIndices.clear();
@@ -145,7 +146,7 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& area, const Affine& t
                             {corner, corner + 1, corner + 5, corner, corner + 5, corner + 4});
     }
   }
-  AddMesh(sprite.texture.get(), m_shapeVertices, m_shapeIndices, toScreen, paint);
+  Place(texture, m_shapeVertices, m_shapeIndices, toScreen, paint);
 }
 
 std::array<Vertex, 4> QuadCorners(const Rect& area, const Rect& uv, Pixel color) {
@@ -157,7 +158,8 @@ std::array<Vertex, 4> QuadCorners(const Rect& area, const Rect& uv, Pixel color)
 
 void DrawList::AddQuad(const Texture& texture, const Rect& source, const Rect& area, const Affine& toScreen,
                        const Paint& paint) {
-  AddMesh(&texture, QuadCorners(area, texture.ToFractions(source)), kQuadIndices, toScreen, paint);
+  const auto [drawn, within] = texture.With(paint.effect, source);
+  Place(drawn, QuadCorners(area, drawn->ToFractions(within)), kQuadIndices, toScreen, paint);
 }
 
 void DrawList::AddRect(const Rect& area, const Affine& toScreen, const Paint& paint) {
@@ -237,6 +239,11 @@ void DrawList::AddQuads(const Texture* texture, std::span<const Vertex> corners,
 
 void DrawList::AddMesh(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        const Affine& toScreen, const Paint& paint) {
+  Place(texture ? &texture->With(paint.effect) : nullptr, vertices, indices, toScreen, paint);
+}
+
+void DrawList::Place(const Texture* drawn, std::span<const Vertex> vertices, std::span<const int> indices,
+                     const Affine& toScreen, const Paint& paint) {
   const Pixel tint = Pixel::From(paint.tint);
   if (tint.a == 0 || indices.empty()) return;
   for (const int index : indices) {
@@ -263,7 +270,7 @@ void DrawList::AddMesh(const Texture* texture, std::span<const Vertex> vertices,
   const Rect visible = bounds.Intersection(Clip());
   if (!std::isfinite(checksum) || visible.width <= 0 || visible.height <= 0) return;
 
-  Batch& batch = BatchFor(texture ? &texture->With(paint.effect) : nullptr, paint.blend, visible);
+  Batch& batch = BatchFor(drawn, paint.blend, visible);
   batch.covered.push_back(visible);
   // The edge of the screen clips by itself.
   if (m_clips.size() > 1 && !Encloses(Clip(), bounds)) return AppendClipped(batch, m_placed, indices, Clip());

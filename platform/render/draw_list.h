@@ -83,7 +83,8 @@ class DrawList {
   void AddRoundedFrame(const Rect& area, float radius, float thickness, const Affine& toScreen,
                        const Paint& paint);
 
-  /// Any triangles; vertex colours are multiplied by the tint. Throws for an index past the vertices.
+  /// Any triangles; vertex colours are multiplied by the tint. Throws for an index past the vertices. An
+  /// effect recolours the whole texture here, where the calls above recolour only the picture that they draw.
   void AddMesh(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                const Affine& toScreen, const Paint& paint = {});
   /// Four vertices a quad, in order around it.
@@ -91,6 +92,9 @@ class DrawList {
                 const Paint& paint = {});
 
  private:
+  /// As AddMesh, with `drawn` already recoloured as the paint asks.
+  void Place(const Texture* drawn, std::span<const Vertex> vertices, std::span<const int> indices,
+             const Affine& toScreen, const Paint& paint);
   Batch& BatchFor(const Texture* texture, BlendMode blend, const Rect& bounds);
   void AddRings(const Rect& area, float radius, std::optional<float> thickness, const Affine& toScreen,
                 const Paint& paint);

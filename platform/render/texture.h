@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/render/bitmap.h"
 
@@ -45,6 +45,15 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// font's ink is, stays as it is under either effect and serves as its own twin.
   const Texture& With(TextureEffect effect) const;
 
+  /// A picture within a texture.
+  struct Part {
+    const Texture* texture;
+    Rect source;  ///< texture pixels
+  };
+  /// The recoloured twin of just the picture at `source`, as `With` makes one of the whole: an atlas of which
+  /// a screen greys one button costs that button and not a second atlas.
+  Part With(TextureEffect effect, const Rect& source) const;
+
   /// What the window keeps for a texture between frames.
   struct DeviceCopy {
     std::shared_ptr<void> texture;
@@ -59,14 +68,22 @@ class Texture : public std::enable_shared_from_this<Texture> {
  private:
   Bitmap ReadSource() const;
 
+  struct Twin {
+    TextureEffect effect;
+    Rect asked;  ///< the source that it was made for
+    std::shared_ptr<Texture> texture;
+  };
+  const Twin& TwinOf(TextureEffect effect, const Rect& source) const;
+
   int m_width;
   int m_height;
   std::filesystem::path m_file;
   std::weak_ptr<const Texture> m_original;  ///< set in a twin
+  glm::ivec2 m_corner{0, 0};                ///< where a twin's top left lies in its original
   TextureEffect m_effect = TextureEffect::None;
   bool m_isWhite = false;  ///< known to hold white pixels alone, which only their alpha tells apart
   mutable Bitmap m_pixels;
-  mutable std::array<std::shared_ptr<Texture>, 2> m_twins;
+  mutable std::vector<Twin> m_twins;
   mutable DeviceCopy m_device;
 };
 

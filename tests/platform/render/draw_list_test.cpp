@@ -101,6 +101,46 @@ TEST(TextureTest, WhiteInkIsItsOwnTwinUntilAColourIsWritten) {
   EXPECT_THAT(grey.Pixels().At(1, 0), IsNearColor(Pixel{76, 76, 76, 255}, 1));
 }
 
+TEST_F(DrawListTest, AGreyedPictureCostsATwinOfItselfAloneThatDrawsAsTheWholeWould) {
+  // Two pictures side by side, each with the two pixels of repeated edge that an atlas gives it.
+  Bitmap atlas(40, 20, kBlue);
+  atlas.Paste(Bitmap(14, 14, kRed), 23, 3);
+  const auto page = Texture::FromBitmap(atlas);
+  const Sprite red{.texture = page, .rect = {25, 5, 10, 10}};
+  const Paint grey{Color::White(), BlendMode::Normal, TextureEffect::Grey};
+  list.AddSprite(red, {10, 10, 80, 80}, {}, grey);
+
+  ASSERT_EQ(list.Batches().size(), 1u);
+  const Texture& twin = *list.Batches()[0].texture;
+  EXPECT_EQ(twin.Size(), Vec2(14, 14));
+  EXPECT_THAT(twin.Pixels().At(0, 0), IsNearColor(Pixel{76, 76, 76, 255}, 1));
+  const Bitmap drawn = Rasterize(list);
+  EXPECT_THAT(drawn.At(11, 11), IsNearColor(Pixel{76, 76, 76}, 1));
+  EXPECT_THAT(drawn.At(88, 88), IsNearColor(Pixel{76, 76, 76}, 1));
+  EXPECT_EQ(drawn.At(5, 5), kBlack);
+
+  Sprite sliced = red;
+  sliced.slice = {2, 2, 2, 2};
+  list.Reset({100, 100});
+  list.AddSliced(sliced, {0, 0, 50, 50}, {}, grey);
+  EXPECT_EQ(list.Batches()[0].texture.get(), &twin);
+  EXPECT_THAT(Rasterize(list).At(49, 49), IsNearColor(Pixel{76, 76, 76}, 1));
+}
+
+TEST(TextureTest, ATwinOfOnePictureGainsWhatIsWrittenOverItAndItsEdge) {
+  const auto page = Texture::FromBitmap(Bitmap(20, 10));
+  const auto [twin, source] = page->With(TextureEffect::Silhouette, {10, 4, 4, 4});
+  EXPECT_EQ(source, (Rect{2, 2, 4, 4}));
+  ASSERT_EQ(twin->Size(), Vec2(8, 8));
+  ASSERT_EQ(twin->Pixels().At(0, 6).a, 0);
+
+  page->Write(Bitmap(20, 2, kRed), 0, 8);
+  page->Write(Bitmap(2, 2, kGreen), 0, 0);
+  EXPECT_EQ(twin->Pixels().At(0, 6), kWhite);
+  EXPECT_EQ(twin->Pixels().At(7, 7), kWhite);
+  EXPECT_EQ(twin->Pixels().At(0, 5).a, 0);
+}
+
 TEST_F(DrawListTest, RoundShapesAreRoundAndFramesHollow) {
   list.AddRoundedRect({0, 0, 50, 50}, 999, {}, {});
   list.AddRoundedFrame({50, 50, 50, 50}, 0, 5, {}, {});
