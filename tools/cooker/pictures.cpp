@@ -93,10 +93,15 @@ Picture Render(Kitchen& kitchen, const Source& source) {
   return picture;
 }
 
-/// Pictures that tend to be drawn one after another share an atlas: a UI package, or else a top folder.
+/// Pictures that tend to be drawn one after another share an atlas: a UI package, the fish, which swim
+/// together whatever their kind, or else the folder that holds them. A page is loaded whole once any of its
+/// pictures is drawn, so an atlas of what one skeleton or one depth of water needs keeps a screen that shows
+/// little of the rest from holding it.
 std::string AtlasOf(const std::string& path) {
-  const size_t searchFrom = path.starts_with("UI/") ? path.find('/') + 1 : 0;
-  return path.substr(0, path.find('/', searchFrom));
+  if (path.starts_with("Atlas/")) return "Atlas";
+  if (!path.starts_with("UI/")) return path.substr(0, path.rfind('/'));
+  const size_t package = path.find('/') + 1;
+  return path.substr(0, path.find('/', package));
 }
 
 std::vector<Page> LayOutPages(const std::vector<Picture>& pictures) {

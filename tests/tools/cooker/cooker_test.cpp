@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <map>
 
 #include "platform/assets/xml.h"
 #include "platform/device/data_folder.h"
@@ -69,6 +70,25 @@ TEST_F(CookerTest, AtlasEdgesAreExtrudedAndClearPixelsTakeTheirNeighboursColour)
   EXPECT_EQ(PixelOf("A/full", 9, 9), 0xFF0000FF);
   EXPECT_EQ(PixelOf("A/dot", 3, 3), 0x00FF00FFu);
   EXPECT_EQ(PixelOf("A/dot", 2, 3), 0x00FF0000u);
+}
+
+TEST_F(CookerTest, PicturesShareAPageWithTheirFolderOrTheirUIPackage) {
+  for (const char* name :
+       {"A/x/one.svg", "A/x/two.svg", "A/y/three.svg", "A/four.svg", "UI/P/sub/five.svg", "UI/P/six.svg"})
+    Write(name, Svg(8, ""));
+  ASSERT_THAT(CookAll(), IsEmpty());
+
+  std::map<std::string, std::string> pageOf;
+  const Platform::XmlDocument index(ReadFile(output / "Pages/index.xml"), "index");
+  for (const auto page : index.Root().Children()) {
+    for (const auto picture : page.Children()) pageOf[picture.GetString("path")] = page.GetString("file");
+  }
+  EXPECT_EQ(pageOf["A/x/one"], "Pages/A/x.0.png");
+  EXPECT_EQ(pageOf["A/x/two"], "Pages/A/x.0.png");
+  EXPECT_EQ(pageOf["A/y/three"], "Pages/A/y.0.png");
+  EXPECT_EQ(pageOf["A/four"], "Pages/A.0.png");
+  EXPECT_EQ(pageOf["UI/P/sub/five"], "Pages/UI/P.0.png");
+  EXPECT_EQ(pageOf["UI/P/six"], "Pages/UI/P.0.png");
 }
 
 TEST_F(CookerTest, CooksAgainOnlyWhatChangedAndRemovesWhatIsGone) {
