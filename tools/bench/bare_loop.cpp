@@ -1,9 +1,5 @@
 #include "tools/bench/bare_loop.h"
 
-#include <SDL.h>
-
-#include <map>
-
 #include "tools/bench/stopwatch.h"
 
 namespace Bench {
@@ -11,62 +7,61 @@ namespace {
 
 using namespace Platform;
 
-/// They belong to the renderer, and go with it.
-using Textures = std::map<const Texture*, SDL_Texture*>;
-
 template <class T>
 T* Checked(T* made) {
   if (!made) throw std::runtime_error(SDL_GetError());
   return made;
 }
 
-Textures UploadAll(SDL_Renderer* renderer, const std::vector<Frame>& frames) {
-  Textures textures{{nullptr, nullptr}};
+}  // namespace
+
+SDL_Window* GameSdlWindow() {
+  constexpr Uint32 kFewIds = 16;
+  for (Uint32 id = 1; id < kFewIds; ++id) {
+    if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+  }
+  throw std::runtime_error("the game has no window");
+}
+
+BareLoop::BareLoop(SDL_Point corner, int width, int height)
+    : m_window(Checked(SDL_CreateWindow("Bare SDL", corner.x, corner.y, width, height, 0)),
+               SDL_DestroyWindow),
+      m_renderer(Checked(SDL_CreateRenderer(m_window.get(), -1, 0)), SDL_DestroyRenderer) {}
+
+std::vector<double> BareLoop::Replay(std::span<const Frame> frames) {
+  SDL_Renderer* renderer = m_renderer.get();
   for (const Frame& frame : frames) {
     for (const DrawList::Batch& batch : frame.batches) {
-      if (textures.contains(batch.texture.get())) continue;
+      if (m_textures.contains(batch.texture.get())) continue;
       const Bitmap& picture = batch.texture->Pixels();
       SDL_Texture* copy = Checked(SDL_CreateTexture(
           renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.Width(), picture.Height()));
       SDL_UpdateTexture(copy, nullptr, picture.Pixels().data(),
                         picture.Width() * static_cast<int>(sizeof(Pixel)));
-      textures[batch.texture.get()] = copy;
+      m_textures[batch.texture.get()] = copy;
     }
   }
-  return textures;
-}
-
-/// Shares no code with `GameWindow`, so that whatever that wastes shows against it.
-void Draw(SDL_Renderer* renderer, const Textures& textures, const Frame& frame) {
-  SDL_PumpEvents();
-  SDL_RenderClear(renderer);
-  for (const DrawList::Batch& batch : frame.batches) {
-    if (batch.indices.empty()) continue;
-    SDL_Texture* texture = textures.at(batch.texture.get());
-    const SDL_BlendMode blend = batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
-    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
-                  offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
-    SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
-                       static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                       static_cast<int>(batch.indices.size()));
-  }
-  SDL_RenderPresent(renderer);
-}
-
-}  // namespace
-
-std::vector<double> ReplayBare(const std::vector<Frame>& frames, int width, int height) {
-  const std::shared_ptr<SDL_Window> window(
-      Checked(SDL_CreateWindow("Bare SDL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0)),
-      SDL_DestroyWindow);
-  const std::shared_ptr<SDL_Renderer> renderer(Checked(SDL_CreateRenderer(window.get(), -1, 0)),
-                                               SDL_DestroyRenderer);
-  const Textures textures = UploadAll(renderer.get(), frames);
 
   std::vector<double> times;
-  for (const Frame& frame : frames)
-    times.push_back(Milliseconds([&] { Draw(renderer.get(), textures, frame); }));
+  for (const Frame& frame : frames) {
+    times.push_back(Milliseconds([&] {
+      SDL_PumpEvents();
+      SDL_RenderClear(renderer);
+      for (const DrawList::Batch& batch : frame.batches) {
+        if (batch.indices.empty()) continue;
+        SDL_Texture* texture = m_textures.at(batch.texture.get());
+        const SDL_BlendMode blend =
+            batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
+        static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
+                      offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
+        SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+                           static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                           static_cast<int>(batch.indices.size()));
+      }
+      SDL_RenderPresent(renderer);
+    }));
+  }
   return times;
 }
 

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
@@ -21,6 +23,19 @@ double Percentile(double share, const std::vector<Sample>& samples, Figure figur
   return values.at(static_cast<std::size_t>(share * static_cast<double>(values.size())));
 }
 
+/// The game's window at the left, and the bare loop's beside it, so that neither hides any of the other: the
+/// display does not copy what is hidden, which would make that window's frames cheaper.
+BareLoop OpenBesideGame(const Playtest::SessionOptions& options) {
+  SDL_Rect display{};
+  SDL_GetDisplayBounds(0, &display);
+  if (display.w < 2 * options.width || display.h < options.height)
+    throw std::runtime_error(
+        fmt::format("the display must be at least {}x{}, to show two windows side by side", 2 * options.width,
+                    options.height));
+  SDL_SetWindowPosition(GameSdlWindow(), display.x, display.y);
+  return BareLoop({display.x + options.width, display.y}, options.width, options.height);
+}
+
 constexpr const char* kStartGameOption = "--start-game";
 std::string Measure(const std::string& windowProgram, int startUps) {
   constexpr double kMedian = 0.5;
@@ -32,18 +47,18 @@ std::string Measure(const std::string& windowProgram, int startUps) {
   const Playtest::SessionOptions options{.hasWindow = true};
   Playtest::Session session(options);
 
+  BareLoop floor = OpenBesideGame(options);
   const std::vector<Frame> shallow = MeasureRise(session, 1);
-  const std::vector<Frame> deep = MeasureRise(session, MissionVOModel::Instance().GetCount());
-  const std::vector<double> floor = ReplayBare(deep, options.width, options.height);
+  const std::vector<Frame> deep = MeasureRise(session, MissionVOModel::Instance().GetCount(), &floor);
   if (Log::ErrorCount() > 0) throw std::runtime_error("errors were logged");
 
   std::vector<std::pair<std::string, double>> figures = {
       {"frame_ms", Percentile(kMedian, deep, &Frame::totalMs)},
-      {"floor_ms", Percentile(kMedian, floor)},
+      {"floor_ms", Percentile(kMedian, deep, &Frame::floorMs)},
       {"logic_ms", Percentile(kMedian, deep, &Frame::logicMs)},
       {"logic_ms_shallow", Percentile(kMedian, shallow, &Frame::logicMs)},
       {"frame_p99_ms", Percentile(0.99, deep, &Frame::totalMs)},
-      {"floor_p99_ms", Percentile(0.99, floor)},
+      {"floor_p99_ms", Percentile(0.99, deep, &Frame::floorMs)},
       {"draw_calls", Percentile(kMedian, deep, [](const Frame& frame) { return frame.batches.size(); })},
       {"allocations_per_frame", Percentile(kMedian, deep, &Frame::allocations)},
       {"frames", deep.size()},

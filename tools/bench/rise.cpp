@@ -10,6 +10,7 @@
 #include "platform/net/network.h"
 #include "platform/render/drawing.h"
 #include "tests/support/allocations.h"
+#include "tools/bench/bare_loop.h"
 #include "tools/bench/stopwatch.h"
 #include "tools/playtest/player.h"
 
@@ -20,6 +21,9 @@ using namespace ProjectApp;
 using Playtest::Session;
 
 constexpr double kPatienceSeconds = 60;
+/// Frames that the game draws before the bare loop draws them again. Each change of window costs its first
+/// frame a switch of context; with this many, that stays out of the medians.
+constexpr std::size_t kFramesPerTurn = 30;
 
 /// Gives the player the line that reaches the place's bottom, and the strongest one, which fills last.
 void MoveTo(int place) {
@@ -59,9 +63,17 @@ Frame MeasureFrame(Host& host) {
   return frame;
 }
 
+/// Fills in `floorMs` of the frames from `first` on.
+void ReplayFrom(std::size_t first, std::vector<Frame>& frames, BareLoop* floor) {
+  if (!floor || first >= frames.size()) return;
+  const std::span<Frame> turn = std::span(frames).subspan(first);
+  const std::vector<double> times = floor->Replay(turn);
+  for (std::size_t i = 0; i < turn.size(); ++i) turn[i].floorMs = times[i];
+}
+
 }  // namespace
 
-std::vector<Frame> MeasureRise(Session& session, int place) {
+std::vector<Frame> MeasureRise(Session& session, int place, BareLoop* floor) {
   Playtest::Player player(session, 1);
   player.Collect();
   CommonVOStatic::mermaid_chance = 0;
@@ -80,7 +92,9 @@ std::vector<Frame> MeasureRise(Session& session, int place) {
   while (hook->IsRising()) {
     Input::QueuePointerMove(Sweep(frames.size()));
     frames.push_back(MeasureFrame(session.GetHost()));
+    if (frames.size() % kFramesPerTurn == 0) ReplayFrom(frames.size() - kFramesPerTurn, frames, floor);
   }
+  ReplayFrom(frames.size() - frames.size() % kFramesPerTurn, frames, floor);
   Input::QueuePointerUp(Sweep(frames.size()));
   return frames;
 }

@@ -21,6 +21,7 @@
 #include "platform/net/network.h"
 #include "platform/ui/component.h"
 #include "server/local_server.h"
+#include "tools/bench/bare_loop.h"
 #include "tools/bench/start_up_report.h"
 
 namespace Bench {
@@ -54,15 +55,6 @@ void RunToMainScreen(Host& host) {
     std::this_thread::sleep_until(next);
   }
   Report("main_screen_ns", static_cast<double>(SteadyNanoseconds()));
-}
-
-/// The game's one window.
-SDL_Window* GameWindow() {
-  constexpr Uint32 kFewIds = 16;
-  for (Uint32 id = 1; id < kFewIds; ++id) {
-    if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
-  }
-  throw std::runtime_error("the game has no window");
 }
 
 double Median(std::vector<double> values) {
@@ -111,7 +103,7 @@ int StartGame() {
   MainLauncher::Main(server.Url());
 
   RunToMainScreen(host);
-  SDL_HideWindow(GameWindow());
+  SDL_HideWindow(GameSdlWindow());
   // The host's own loop, which a quit signal ends.
   std::thread measure = MeasureHidden([] { kill(getpid(), SIGTERM); });
   const int exitCode = host.Run();
