@@ -24,14 +24,16 @@ double Percentile(double share, const std::vector<Sample>& samples, Figure figur
 }
 
 /// The game's window at the left, and the bare loop's beside it, so that neither hides any of the other: the
-/// display does not copy what is hidden, which would make that window's frames cheaper.
+/// display does not copy what is hidden, which would make that window's frames cheaper. On a display too
+/// small for both, the windows reach past its edges, and the two compare fairly no longer.
 BareLoop OpenBesideGame(const Playtest::SessionOptions& options) {
   SDL_Rect display{};
   SDL_GetDisplayBounds(0, &display);
-  if (display.w < 2 * options.width || display.h < options.height)
-    throw std::runtime_error(
-        fmt::format("the display must be at least {}x{}, to show two windows side by side", 2 * options.width,
-                    options.height));
+  if (display.w < 2 * options.width || display.h < options.height) {
+    fmt::print(stderr,
+               "bench: the display is smaller than {}x{}, so frame_ms and floor_ms do not compare fairly\n",
+               2 * options.width, options.height);
+  }
   SDL_SetWindowPosition(GameSdlWindow(), display.x, display.y);
   return BareLoop({display.x + options.width, display.y}, options.width, options.height);
 }
