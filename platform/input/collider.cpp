@@ -32,18 +32,6 @@ bool AreApart(Span mine, Span theirs, float back) {
 
 Vec2 Across(Vec2 direction) { return {-direction.y, direction.x}; }
 
-/// The box in the object's own space before the offset: of the given size, or else around its sprite, or else
-/// one unit square.
-Rect LocalBox(const SceneObject& object, std::optional<Vec2> size) {
-  Rect box{-0.5f, -0.5f, 1, 1};
-  if (size) {
-    box = Rect::FromCorners(-*size / 2.0f, *size / 2.0f);
-  } else if (const auto sprite = object.GetComponent<SpriteRenderer>()) {
-    box = sprite->LocalBounds();
-  }
-  return box;
-}
-
 ColliderShape BoxShape(const SceneObject& object, const Rect& box, Vec2 offset) {
   const Affine toWorld = Affine::From(object.LocalToWorld());
   const Vec2 min = box.Min() + offset;
@@ -166,6 +154,12 @@ const Collider::KnownShape& Collider::Shape() const {
   return *m_knownShape;
 }
 
+Rect Collider::LocalBox(std::optional<Vec2> size) const {
+  if (size) return Rect::FromCorners(-*size / 2.0f, *size / 2.0f);
+  if (!m_sprite) m_sprite = Object().GetComponent<SpriteRenderer>();
+  return m_sprite ? m_sprite->LocalBounds() : Rect{-0.5f, -0.5f, 1, 1};
+}
+
 Rect ColliderShape::Bounds() const {
   const Span x = Project(*this, {1, 0});
   const Span y = Project(*this, {0, 1});
@@ -215,11 +209,9 @@ void Collider::OnDisable() {
   m_touching.clear();
 }
 
-ColliderShape BoxCollider2D::WorldShape() const {
-  return BoxShape(Object(), LocalBox(Object(), size), offset);
-}
+ColliderShape BoxCollider2D::WorldShape() const { return BoxShape(Object(), LocalBox(size), offset); }
 Collider::ShapeInputs BoxCollider2D::CurrentShapeInputs() const {
-  return {Object().PlacementStamp(), offset, LocalBox(Object(), size)};
+  return {Object().PlacementStamp(), offset, LocalBox(size)};
 }
 void BoxCollider2D::CloneOnto(SceneObject& copy) const { CloneCollider(*this, copy).size = size; }
 
@@ -232,9 +224,7 @@ Collider::ShapeInputs CircleCollider2D::CurrentShapeInputs() const {
 }
 void CircleCollider2D::CloneOnto(SceneObject& copy) const { CloneCollider(*this, copy).radius = radius; }
 
-ColliderShape BoxCollider3D::WorldShape() const {
-  return BoxShape(Object(), LocalBox(Object(), std::nullopt), offset);
-}
+ColliderShape BoxCollider3D::WorldShape() const { return BoxShape(Object(), LocalBox(std::nullopt), offset); }
 
 void Rigidbody2D::CloneOnto(SceneObject& copy) const { copy.AddComponent<Rigidbody2D>(); }
 void Rigidbody2D::OnEnable() {

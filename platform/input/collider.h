@@ -11,6 +11,7 @@
 namespace Platform {
 
 class Rigidbody2D;
+class SpriteRenderer;
 
 /// A convex outline in the world: the hull of some points, widened by a radius.
 struct ColliderShape {
@@ -53,6 +54,9 @@ class Collider : public Component {
   };
   /// A placement of 0 keeps nothing.
   virtual ShapeInputs CurrentShapeInputs() const { return {}; }
+  /// The box in the object's own space before the offset: of `size`, or else around the object's sprite,
+  /// or else one unit square.
+  Rect LocalBox(std::optional<Vec2> size) const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -74,6 +78,9 @@ class Collider : public Component {
 
   const KnownShape& Shape() const;
 
+  /// The first sprite renderer of the object, looked for again only while there is none. One added later
+  /// comes after it, so it stays the first for as long as it lives.
+  mutable Handle<SpriteRenderer> m_sprite;
   std::optional<Vec2> m_lastCenter;
   std::vector<Handle<Collider>> m_touching;
   mutable std::optional<KnownShape> m_knownShape;

@@ -2,6 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene_object.h"
 #include "tests/support/frames.h"
 
@@ -77,6 +83,63 @@ TEST(Collider, AStillFishIsMetWhenItsSizeOffsetOrParentChanges) {
   EXPECT_EQ(meets([&] { box->offset = {-3, 0}; }), 2u);
   EXPECT_EQ(meets([&] { school->SetLocalPosition({-3, 0, 0}); }), 3u);
   EXPECT_EQ(hook->entered.size(), 3u);
+}
+
+// A box without a size of its own fits the first sprite on its object, whatever becomes of that sprite.
+TEST(Collider, ABoxFollowsTheSpriteOfItsStillObject) {
+  const auto object = SceneObject::Create("hook");
+  object->AddComponent<Rigidbody2D>();
+  object->AddComponent<CircleCollider2D>()->isTrigger = true;
+  const auto hook = object->AddComponent<Hook>();
+  // Five units wide; hung from its left edge it reaches away from the hook, from its right edge over it.
+  const auto picture = [](float pivotX) {
+    const auto sprite = std::make_shared<Sprite>();
+    sprite->rect = {0, 0, 5 * kPixelsPerUnit, kPixelsPerUnit};
+    sprite->pivot = {pivotX, 0.5f};
+    return sprite;
+  };
+  const auto away = picture(0);
+  const auto over = picture(1);
+
+  struct Case {
+    std::string name;
+    std::function<void(SceneObject&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"new sprite", [&](SceneObject& fish) { fish.GetComponent<SpriteRenderer>()->sprite = over; }},
+      {"flipped", [&](SceneObject& fish) { fish.GetComponent<SpriteRenderer>()->flipX = true; }},
+      {"sprite removed",
+       [&](SceneObject& fish) {
+         fish.AddComponent<SpriteRenderer>()->sprite = over;
+         Testing::RunFrames(2);
+         fish.GetComponent<SpriteRenderer>()->Destroy();
+       }},
+      {"sprite added",
+       [&](SceneObject& fish) {
+         fish.GetComponent<SpriteRenderer>()->Destroy();
+         Testing::RunFrames(2);
+         fish.AddComponent<SpriteRenderer>()->sprite = over;
+       }},
+      {"changed while off",
+       [&](SceneObject& fish) {
+         fish.GetComponent<BoxCollider2D>()->SetEnabled(false);
+         Testing::RunFrames(2);
+         fish.GetComponent<SpriteRenderer>()->sprite = over;
+         fish.GetComponent<BoxCollider2D>()->SetEnabled(true);
+       }},
+  };
+  for (const Case& test : cases) {
+    const auto fish = SceneObject::Create(test.name);
+    fish->SetLocalPosition({3, 0, 0});
+    fish->AddComponent<SpriteRenderer>()->sprite = away;
+    fish->AddComponent<BoxCollider2D>();
+    Testing::RunFrames(2);
+    test.change(*fish);
+    Testing::RunFrames(2);
+    EXPECT_THAT(hook->entered, testing::ElementsAre(test.name));
+    hook->entered.clear();
+    fish->Destroy();
+  }
 }
 
 TEST(Collider, AColliderBelowABodyReportsToTheBodysObject) {
