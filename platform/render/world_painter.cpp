@@ -83,6 +83,7 @@ void WorldPainter::PaintCamera(DrawList& list, const Camera& camera) {
 }
 
 void WorldPainter::CollectSeenBy(const Camera& camera, const Rect& screenArea) {
+  if (camera.cullingMask == 0) return;  // It sees no layer, so there is nothing to walk.
   const Vec3 eye = camera.Object().Position();
   const Quat rotation = camera.Object().Rotation();
   const bool isTurned = rotation != kNoRotation;
