@@ -36,13 +36,6 @@ Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
   return {{cos * scale.x, sin * scale.x}, {-sin * scale.y, cos * scale.y}, position};
 }
 
-Rect Affine::Apply(const Rect& rect) const {
-  const Vec2 center = Apply(rect.Center());
-  const float width = std::abs(xAxis.x * rect.width) + std::abs(yAxis.x * rect.height);
-  const float height = std::abs(xAxis.y * rect.width) + std::abs(yAxis.y * rect.height);
-  return {center.x - width / 2, center.y - height / 2, width, height};
-}
-
 Affine Affine::operator*(const Affine& inner) const {
   const Affine linear{xAxis, yAxis, {0, 0}};
   return {linear.Apply(inner.xAxis), linear.Apply(inner.yAxis), Apply(inner.origin)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -82,7 +83,12 @@ struct Affine {
     return {xAxis.x * p.x + yAxis.x * p.y + origin.x, xAxis.y * p.x + yAxis.y * p.y + origin.y};
   }
   /// The smallest upright rectangle around the transformed one.
-  Rect Apply(const Rect& rect) const;
+  Rect Apply(const Rect& rect) const {
+    const Vec2 center = Apply(rect.Center());
+    const float width = std::abs(xAxis.x * rect.width) + std::abs(yAxis.x * rect.height);
+    const float height = std::abs(xAxis.y * rect.width) + std::abs(yAxis.y * rect.height);
+    return {center.x - width / 2, center.y - height / 2, width, height};
+  }
   /// First `inner`, then this.
   Affine operator*(const Affine& inner) const;
   /// A transform that flattens the plane has no inverse; the result then maps every point far away.

@@ -2,11 +2,6 @@
 
 namespace Platform {
 
-Vec2 SpriteRenderer::Size() const {
-  if (drawMode == SpriteDrawMode::Sliced && m_slicedSize) return *m_slicedSize;
-  return sprite ? sprite->WorldSize() : Vec2{0, 0};
-}
-
 Rect SpriteRenderer::LocalBounds() const {
   if (!sprite) return {};
   const Vec2 size = Size();

@@ -18,7 +18,10 @@ class SpriteRenderer : public Renderer {
   SpriteDrawMode drawMode = SpriteDrawMode::Simple;
 
   /// The drawn size in units, before the object's scale: the sprite's own, unless it is sliced and was set.
-  Vec2 Size() const;
+  Vec2 Size() const {
+    if (drawMode == SpriteDrawMode::Sliced && m_slicedSize) return *m_slicedSize;
+    return sprite ? sprite->WorldSize() : Vec2{0, 0};
+  }
   void SetSize(Vec2 size) { m_slicedSize = size; }
 
   Rect LocalBounds() const override;

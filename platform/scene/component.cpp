@@ -13,10 +13,7 @@ Component::~Component() {
   if (m_scheduled) Scene::Schedule(*this);
 }
 
-SceneObject& Component::Object() const {
-  if (!m_object) throw std::logic_error("The component is not on a scene object");
-  return *m_object;
-}
+void Component::ThrowNotOnObject() { throw std::logic_error("The component is not on a scene object"); }
 
 void Component::SetEnabled(bool enabled) {
   m_isEnabled = enabled;

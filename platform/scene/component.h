@@ -17,7 +17,10 @@ class Component : public Trackable {
   ~Component() override;
 
   /// The object that carries this component. Not yet available in the constructor.
-  SceneObject& Object() const;
+  SceneObject& Object() const {
+    if (!m_object) ThrowNotOnObject();
+    return *m_object;
+  }
 
   bool IsEnabled() const { return m_isEnabled; }
   void SetEnabled(bool enabled);
@@ -85,6 +88,7 @@ class Component : public Trackable {
     return hooks;
   }
 
+  [[noreturn]] static void ThrowNotOnObject();
   /// Brings the hooks in line with the enabled and active flags.
   void Refresh();
   void RunClosingHooks();
