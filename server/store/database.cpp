@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 #include "server/files.h"
 #include "server/store/schema.h"
 
@@ -60,14 +62,28 @@ void Database::Open(const std::filesystem::path& path) {
 
 /// The file appears whole or not at all, so any file without the schema is a damaged one.
 void Database::Create(const std::filesystem::path& path) {
-  Database blank(kInMemory);
-  sqlite3_int64 size = 0;
-  const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> image(
-      sqlite3_serialize(blank.m_connection.get(), "main", &size, 0), sqlite3_free);
-  if (!image) throw DatabaseError("Out of memory");
+  const std::string image = Database(kInMemory).Image();
   // The log of a database that was moved away must not be replayed into the new one.
   std::filesystem::remove(path.string() + "-wal");
-  ReplacePrivateFile(path, {reinterpret_cast<const char*>(image.get()), static_cast<std::size_t>(size)});
+  ReplacePrivateFile(path, image);
+}
+
+std::string Database::Image() {
+  sqlite3_int64 size = 0;
+  const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> image(
+      sqlite3_serialize(m_connection.get(), "main", &size, 0), sqlite3_free);
+  if (!image) throw DatabaseError("Out of memory");
+  return {reinterpret_cast<const char*>(image.get()), static_cast<std::size_t>(size)};
+}
+
+void Database::Restore(const std::string& image) {
+  const auto size = static_cast<sqlite3_int64>(image.size());
+  auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+  if (!copy) throw DatabaseError("Out of memory");
+  std::memcpy(copy, image.data(), image.size());
+  // SQLite frees the copy, even when it fails.
+  Check(sqlite3_deserialize(m_connection.get(), "main", copy, size, size,
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE));
 }
 
 void Database::Verify() {

@@ -53,6 +53,11 @@ class Database {
     Rows(sql, values...);
   }
 
+  /// The whole database as it stands, for `Restore`.
+  std::string Image();
+  /// Makes the database again exactly what it was when `Image` was taken, outside any transaction.
+  void Restore(const std::string& image);
+
  private:
   friend class Transaction;
 

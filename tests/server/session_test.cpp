@@ -181,5 +181,17 @@ TEST_F(SessionTest, AFailedWriteIsUndoneAndNotReportedAsSuccess) {
   EXPECT_EQ(std::exchange(failures, {}).size(), 1u);
 }
 
+TEST_F(SessionTest, ADatabasePutBackFromItsImageIsWhatItWas) {
+  LogIn("ann");
+  const std::string image = database.Image();
+  const Json bob = LogIn("bob").login;
+  database.Restore(image);
+  EXPECT_EQ(database.Integer("SELECT count(*) FROM players"), 1);
+  EXPECT_EQ(LogIn("carol").login["uid"], bob["uid"]);
+  Database copy(Database::kInMemory);
+  copy.Restore(image);
+  EXPECT_EQ(copy.Integer("SELECT count(*) FROM players WHERE device = 'umid:ann'"), 1);
+}
+
 }  // namespace
 }  // namespace Server

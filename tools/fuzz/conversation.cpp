@@ -31,27 +31,53 @@ std::string LoginRequest(const GameData& data) {
       .dump();
 }
 
+/// A rich player who has just logged in, built once. Each conversation starts from a copy of it: the database
+/// put back from its image, the service with its random numbers where the login left them, and the link with
+/// its session. Nothing else outlives a conversation.
+struct LoggedIn {
+  LoggedIn()
+      : data(SOURCE_ASSETS_DIR, R"({"new_player": {"credit": 500000, "USD": 50}})"),
+        database(Database::kInMemory),
+        service(data, database,
+                {.clock = [] { return kNow; },
+                 .seed = 1,
+                 .log = [this](const std::string& line) { failures.push_back(line); }}) {
+    service.Join(client);
+    service.Receive(client, LoginRequest(data));
+    image = database.Image();
+    session = client.session;
+    replies = client.inbox;
+  }
+
+  GameData data;
+  Database database;
+  std::vector<std::string> failures;
+  GameService service;
+  Client client;
+  std::string image;
+  Session session;
+  std::vector<std::string> replies;
+};
+
 }  // namespace
 
 Conversation Converse(const std::string& requests) {
-  static const GameData data(SOURCE_ASSETS_DIR, R"({"new_player": {"credit": 500000, "USD": 50}})");
-  static const std::string login = LoginRequest(data);
+  static LoggedIn& start = *new LoggedIn();
+
+  start.database.Restore(start.image);
+  start.client.session = start.session;
+  start.client.inbox = start.replies;
+  const std::vector<std::string> loginFailures = start.failures;
+  // Copied, the service speaks to the same database and link.
+  GameService service = start.service;
+  std::istringstream lines(requests);
+  for (std::string line; std::getline(lines, line);) service.Receive(start.client, line);
 
   Conversation result;
-  Database database(Database::kInMemory);
-  Client client;
-  GameService service(data, database,
-                      {.clock = [] { return kNow; },
-                       .seed = 1,
-                       .log = [&](const std::string& line) { result.failures.push_back(line); }});
-  service.Join(client);
-  service.Receive(client, login);
-  std::istringstream lines(requests);
-  for (std::string line; std::getline(lines, line);) service.Receive(client, line);
-
-  result.replies = std::move(client.inbox);
+  result.replies = std::exchange(start.client.inbox, {});
+  result.failures = std::exchange(start.failures, loginFailures);
   result.areBooksSound =
-      database.Integer(
+      start.database.Integer(
           "SELECT count(*) FROM players WHERE credit < 0 OR cents < 0 OR"
           "  credit <> (SELECT total(change) FROM ledger WHERE player = id AND currency = 'credit') OR"
           "  cents <> (SELECT total(change) FROM ledger WHERE player = id AND currency = 'cents')") == 0;
