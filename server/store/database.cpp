@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include <cstring>
+#include <algorithm>
 
 #include "server/files.h"
 #include "server/store/schema.h"
@@ -80,7 +80,7 @@ void Database::Restore(const std::string& image) {
   const auto size = static_cast<sqlite3_int64>(image.size());
   auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
   if (!copy) throw DatabaseError("Out of memory");
-  std::memcpy(copy, image.data(), image.size());
+  std::ranges::copy(image, copy);
   // SQLite frees the copy, even when it fails.
   Check(sqlite3_deserialize(m_connection.get(), "main", copy, size, size,
                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE));
