@@ -12,7 +12,8 @@ struct Conversation {
   bool areBooksSound = false;         ///< No balance is negative, or differs from its ledger.
 };
 
-/// Sends the requests, one a line, to a fresh server as a rich player who has just logged in.
+/// Sends the requests, one a line, as a rich player who has just logged in, to a server that stands each time
+/// exactly as that login left it.
 Conversation Converse(const std::string& requests);
 
 }  // namespace Fuzz
