@@ -32,7 +32,9 @@ double RaffleModel::GetBuyTicketDegressionRate(int index) const {
       AtOrZero<int>({extraInfo->cur_buy_cnt0, extraInfo->cur_buy_cnt1, extraInfo->cur_buy_cnt2}, index);
   // In single precision, as the server reckons it.
   const Protocol::Conf& conf = Global().ConfData();
-  return std::min(conf.sale_rate * static_cast<float>(purchases), conf.sale_max);
+  const float discount = std::min(conf.sale_rate * static_cast<float>(purchases), conf.sale_max);
+  // Figures from the server that make no sense leave the price between nothing and the full one.
+  return discount > 0 ? std::min(discount, 1.0f) : 0;
 }
 
 int RaffleModel::GetTicketPrice(int index) const {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <tuple>
+
 #include "app/features/invite/invited_wake_up_global.h"
 #include "app/features/paypal_trial/paypal_trial_model.h"
 #include "app/features/raffle/raffle_model.h"
@@ -52,6 +55,16 @@ TEST_F(Social, RafflePricesAndVideosFollowTheState) {
   EXPECT_EQ(Raffle().GetTicketPrice(0), 100);
   EXPECT_EQ(Raffle().GetTicketPrice(1), 85);
   EXPECT_EQ(Raffle().GetTicketPrice(2), 70);
+  // Figures that once priced a ticket beyond the range of an integer.
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  for (const auto& [rate, most, index, price] : {std::tuple{-1e30f, 0.3f, 2, 100},
+                                                 {0.5f, 7.0f, 2, 0},
+                                                 {0.05f, -1e30f, 2, 100},
+                                                 {kInfinity, 1.0f, 0, 100}}) {
+    conf.sale_rate = rate;
+    conf.sale_max = most;
+    EXPECT_EQ(Raffle().GetTicketPrice(index), price) << rate << " " << most << " " << index;
+  }
 
   EXPECT_FALSE(Raffle().CanADBuyTickets(0)) << "none are left";
   state.ad_lefts = 1;
