@@ -2,6 +2,8 @@
 // main screen or a feature's screen open (tools/fuzz/screens.h). The game lives on from one input to the
 // next, so a finding may need the inputs before it too.
 
+#include <sanitizer/asan_interface.h>
+
 #include <algorithm>
 #include <sstream>
 
@@ -37,6 +39,10 @@ const Fuzz::Screen* Find(std::string_view name) {
 }  // namespace
 
 void Fuzz::Try(const std::string& input) {
+  // Nothing deeper than this is alive. An exception thrown inside the standard library does not tell the
+  // sanitizer that it unwound frames, whose stand-ins for use-after-return checks would otherwise pile up
+  // until each call spent its time looking for a free one.
+  __asan_handle_no_return();
   Session& game = RunningGame();
   Log::SetEnabled(false);
   std::istringstream lines(input);
