@@ -46,14 +46,15 @@ std::string CommonGlobal::GPCardString() const {
   return "$ " + ToText(preferencesMgr->TotalGooglePlayCardReward(), "F2");
 }
 
+// A configuration without the cash rules names no currency of its own either.
 double CommonGlobal::UseRate() const {
-  const RedeemCash& rules = *ConfData().redeem_cash;
-  return rules.currency.empty() ? 1 : rules.USD_rate;
+  const Nullable<RedeemCash>& rules = ConfData().redeem_cash;
+  return !rules || rules->currency.empty() ? 1 : rules->USD_rate;
 }
 
 std::string CommonGlobal::Symol() const {
-  const std::string& currency = ConfData().redeem_cash->currency;
-  return currency.empty() ? "$" : currency;
+  const Nullable<RedeemCash>& rules = ConfData().redeem_cash;
+  return !rules || rules->currency.empty() ? "$" : rules->currency;
 }
 
 bool CommonGlobal::CanRedeemCash() const {

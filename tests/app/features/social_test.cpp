@@ -230,6 +230,14 @@ TEST_F(Trial, TheCountdownLeadsToTheRequirementsThatAreLeft) {
             "reach $1.00 to cash out to paypal");
 }
 
+TEST_F(Trial, OpensOnAConfigurationWithoutTheCashRules) {
+  Global().ConfData().redeem_cash.reset();
+  OpenWithSecondsLeft(60);
+  game->Wait(1);
+  EXPECT_TRUE(game->IsOpen("PayPalTrialUI"));
+  EXPECT_EQ(Text("text_redeemUSD"), "$ 1.00");
+}
+
 TEST_F(Trial, TimesFromTheServerDoNotWrapAround) {
   constexpr int kLatest = std::numeric_limits<int>::max();
   Model().ApplyServerState({.last_ad_time = kLatest, .valid_online_time = -kLatest});
