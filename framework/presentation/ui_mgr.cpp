@@ -149,14 +149,7 @@ void UIMgr::OpenUIProcess(BaseUI& ui, const Payload& args) {
   // The screen's hooks and the listeners of the notice may each close it again.
   const auto isStillOpen = [&] { return ui.m_state == BaseUI::State::Open; };
 
-  try {
-    ui.Process_Open(args);
-  } catch (...) {
-    // A screen whose opening failed half way would stay on the display half built: it goes at once, and the
-    // failure travels on to whoever opened it.
-    if (isStillOpen()) Close(ui, /*isAnimated=*/false);
-    throw;
-  }
+  ui.Process_Open(args);
   if (!isStillOpen()) return;
   if (info.layerType == UILayerType::Normal && !IsLikeStackTop(info)) m_normalUIRecord.push_back({&ui, info});
   NotificationEvent(AppMsg::UIEvent_UIOpen, &ui);
@@ -178,21 +171,18 @@ void UIMgr::Grow(BaseUI& ui) {
 // Closing
 
 void UIMgr::CloseUI(Handle<BaseUI> ui) {
-  if (ui && ui->m_state == BaseUI::State::Open) Close(*ui, ui->uiInfo.isNeedUIAnimation);
-}
-
-void UIMgr::Close(BaseUI& ui, bool isAnimated) {
-  const Owned<BaseUI> screen = ui.shared_from_this();
+  if (!ui || ui->m_state != BaseUI::State::Open) return;
+  const Owned<BaseUI> screen = ui->shared_from_this();
   screen->m_state = BaseUI::State::Closing;
   screen->m_scaleTween.Kill();
   std::erase(m_openUIs, screen);
   m_closingUIs.push_back(screen);
   if (screen->uiInfo.layerType == UILayerType::Normal && IsLikeStackTop(screen->uiInfo)) {
-    std::erase_if(m_normalUIRecord, [&](const StackEntry& entry) { return entry.ui == &ui; });
+    std::erase_if(m_normalUIRecord, [&](const StackEntry& entry) { return entry.ui == ui; });
   }
 
   screen->Process_Close();
-  if (isAnimated) {
+  if (screen->uiInfo.isNeedUIAnimation) {
     Shrink(*screen);
   } else {
     DestroyUI(*screen);

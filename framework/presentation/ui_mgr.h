@@ -92,7 +92,6 @@ class UIMgr : public BaseMonoMgr<UIMgr> {
 
   bool CreateUI(BaseUI& ui);
   void OpenUIProcess(BaseUI& ui, const Payload& args);
-  void Close(BaseUI& ui, bool isAnimated);
   void DestroyUI(BaseUI& ui);
   void Grow(BaseUI& ui);
   void Shrink(BaseUI& ui);

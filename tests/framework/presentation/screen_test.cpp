@@ -257,23 +257,6 @@ TEST_F(ScreenTest, ClosingWhileOpeningOrGrowingLeavesNothingBehind) {
   EXPECT_EQ(UIMgr::Instance().GetLayerWindow(UILayerType::Top)->ChildCount(), 0);
 }
 
-TEST_F(ScreenTest, AScreenWhoseOpeningFailsLeavesNothingBehindAndOpensAgain) {
-  const auto fail = [] { throw std::runtime_error("no page for that rank"); };
-  try {
-    Send(kOpenPopup, Action(fail));
-  } catch (const std::runtime_error&) {
-    g_calls.Note("thrown");
-  }
-  EXPECT_EQ(g_calls.Take(), "init bind before add open remove close destroy thrown");
-  EXPECT_FALSE(Popup());
-  EXPECT_EQ(UIMgr::Instance().GetLayerWindow(UILayerType::Top)->ChildCount(), 0);
-  EXPECT_TRUE(isWorldOn);
-
-  Send(kOpenPopup);
-  EXPECT_EQ(g_calls.Take(), "init bind before add open");
-  EXPECT_TRUE(Popup());
-}
-
 TEST_F(ScreenTest, AControllerOpensAgainAfterSomeoneElseClosedItsScreen) {
   Send(kOpenPopup);
   UIMgr::Instance().CloseAllUI();
