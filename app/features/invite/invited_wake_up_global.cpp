@@ -33,7 +33,7 @@ std::string InvitedWakeUpGlobal::InvitedLink() const {
 
 double InvitedWakeUpGlobal::InvitedObtain() const {
   if (!Global().GiftSwitch()) return AppCommonVOStatic::InviteReward;
-  return ConfData()->redeem_cash->USD_rate * ConfData()->invite->USD;
+  return Global().CashRules().USD_rate * ConfData()->invite->USD;
 }
 
 double InvitedWakeUpGlobal::InviteTotalObtain() const {
@@ -42,7 +42,7 @@ double InvitedWakeUpGlobal::InviteTotalObtain() const {
 
 std::string InvitedWakeUpGlobal::RewardText(double amount) const {
   if (!Global().GiftSwitch()) return TextFormat::ToText(amount);
-  return ConfData()->redeem_cash->currency + TextFormat::ToText(amount, "f2");
+  return Global().CashRules().currency + TextFormat::ToText(amount, "f2");
 }
 
 }  // namespace ProjectApp

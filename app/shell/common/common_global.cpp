@@ -36,7 +36,7 @@ void CommonGlobal::Init() {
 S2C_info_data& CommonGlobal::InfoData() const { return infoModel->infoData; }
 S2C_reg_login_data& CommonGlobal::LoginData() const { return *loginModel->loginData; }
 
-double CommonGlobal::Cash() const { return InfoData().basic->USD * ConfData().redeem_cash->USD_rate; }
+double CommonGlobal::Cash() const { return InfoData().basic->USD * CashRules().USD_rate; }
 std::string CommonGlobal::CashString() const { return ToText(Cash(), "f2"); }
 double CommonGlobal::Diamonds() const { return preferencesMgr->credit; }
 std::string CommonGlobal::DiamondsString() const { return ToText(Diamonds()); }
@@ -46,15 +46,18 @@ std::string CommonGlobal::GPCardString() const {
   return "$ " + ToText(preferencesMgr->TotalGooglePlayCardReward(), "F2");
 }
 
-// A configuration without the cash rules names no currency of its own either.
-double CommonGlobal::UseRate() const {
+// A configuration without the cash rules counts in dollars, at a rate of 1.
+const RedeemCash& CommonGlobal::CashRules() const {
+  static const RedeemCash kDollars{.currency = "$", .USD_rate = 1};
   const Nullable<RedeemCash>& rules = ConfData().redeem_cash;
-  return !rules || rules->currency.empty() ? 1 : rules->USD_rate;
+  return rules ? *rules : kDollars;
 }
 
+double CommonGlobal::UseRate() const { return CashRules().currency.empty() ? 1 : CashRules().USD_rate; }
+
 std::string CommonGlobal::Symol() const {
-  const Nullable<RedeemCash>& rules = ConfData().redeem_cash;
-  return !rules || rules->currency.empty() ? "$" : rules->currency;
+  const std::string& currency = CashRules().currency;
+  return currency.empty() ? "$" : currency;
 }
 
 bool CommonGlobal::CanRedeemCash() const {

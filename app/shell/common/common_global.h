@@ -56,13 +56,15 @@ class CommonGlobal : public Singleton<CommonGlobal> {
   std::string GPCardString() const;
 
   // Turning diamonds into cash.
+  /// The configuration's cash rules; dollars at a rate of 1 where it has none.
+  const Protocol::RedeemCash& CashRules() const;
   /// Diamonds to the dollar.
   double CreaditExchangeRate() const { return LoginData().gifts_credit_exchange_rate; }
   /// Units of the local currency to the dollar.
   double UseRate() const;
   /// The currency's sign.
   std::string Symol() const;
-  std::string Country() const { return ConfData().redeem_cash->country; }
+  std::string Country() const { return CashRules().country; }
   /// Never at an exchange rate of 0.
   bool CanRedeemCash() const;
   /// The largest of 100, 50 and 1 that the diamonds pay for; 1 when they pay for none.

@@ -90,6 +90,18 @@ TEST_F(Social, TheRewardPopupShowsTheConsolationPageForRanksBeyondTheThirdPrize)
   }
 }
 
+TEST_F(Social, AmountsCountInDollarsWhenTheConfigurationHasNoCashRules) {
+  Global().ConfData().redeem_cash.reset();
+  Global().InfoData().basic->USD = 2.5;
+  Global().InfoData().invite->count = 3;
+  SendCtrl(CtrlMsg::Info_Updated);
+  EXPECT_EQ(Text("BasicInfoUI/com_Info/text_cash"), "2.50");
+  EXPECT_EQ(Global().Country(), "");
+  game.Tap("MainUI/btn_invite");
+  Await("InviteUI");
+  EXPECT_EQ(Text("InviteUI/text_invatationRewards"), "$1.50");
+}
+
 TEST_F(Social, ARefusedOrLostHistoryRequestDoesNotBlockTheNext) {
   int histories = 0;
   Subscriber counter;
