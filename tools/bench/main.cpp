@@ -50,17 +50,21 @@ std::string Measure(const std::string& windowProgram, int startUps) {
   Playtest::Session session(options);
 
   BareLoop floor = OpenBesideGame(options);
+  // The logic is timed in rises of the game alone, since the bare loop's turns would leave each next frame's
+  // caches cold; a further deep rise takes turns with the bare loop for the frame against the floor.
   const std::vector<Frame> shallow = MeasureRise(session, 1);
-  const std::vector<Frame> deep = MeasureRise(session, MissionVOModel::Instance().GetCount(), &floor);
+  const int deepest = MissionVOModel::Instance().GetCount();  // Known once the game has loaded its tables.
+  const std::vector<Frame> deep = MeasureRise(session, deepest);
+  const std::vector<Frame> paired = MeasureRise(session, deepest, &floor);
   if (Log::ErrorCount() > 0) throw std::runtime_error("errors were logged");
 
   std::vector<std::pair<std::string, double>> figures = {
-      {"frame_ms", Percentile(kMedian, deep, &Frame::totalMs)},
-      {"floor_ms", Percentile(kMedian, deep, &Frame::floorMs)},
+      {"frame_ms", Percentile(kMedian, paired, &Frame::totalMs)},
+      {"floor_ms", Percentile(kMedian, paired, &Frame::floorMs)},
       {"logic_ms", Percentile(kMedian, deep, &Frame::logicMs)},
       {"logic_ms_shallow", Percentile(kMedian, shallow, &Frame::logicMs)},
-      {"frame_p99_ms", Percentile(0.99, deep, &Frame::totalMs)},
-      {"floor_p99_ms", Percentile(0.99, deep, &Frame::floorMs)},
+      {"frame_p99_ms", Percentile(0.99, paired, &Frame::totalMs)},
+      {"floor_p99_ms", Percentile(0.99, paired, &Frame::floorMs)},
       {"draw_calls", Percentile(kMedian, deep, [](const Frame& frame) { return frame.batches.size(); })},
       {"allocations_per_frame", Percentile(kMedian, deep, &Frame::allocations)},
       {"frames", deep.size()},
