@@ -93,7 +93,7 @@ TEST(Collider, ABoxFollowsTheSpriteOfItsStillObject) {
   const auto hook = object->AddComponent<Hook>();
   // Five units wide; hung from its left edge it reaches away from the hook, from its right edge over it.
   const auto picture = [](float pivotX) {
-    const auto sprite = std::make_shared<Sprite>();
+    auto sprite = std::make_shared<Sprite>();
     sprite->rect = {0, 0, 5 * kPixelsPerUnit, kPixelsPerUnit};
     sprite->pivot = {pivotX, 0.5f};
     return sprite;
