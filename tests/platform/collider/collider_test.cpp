@@ -30,11 +30,17 @@ void AddFish(std::string name, Vec2 at) {
   fish->AddComponent<BoxCollider2D>()->size = Vec2(1, 0.2f);
 }
 
-TEST(Collider, AFastHookMeetsEverythingOnItsWayInOrderAndNothingBeside) {
+/// A trigger on a body of its own, which notes what it meets.
+auto AddHook() {
   const auto object = SceneObject::Create("hook");
   object->AddComponent<Rigidbody2D>();
   object->AddComponent<CircleCollider2D>()->isTrigger = true;
-  const auto hook = object->AddComponent<Hook>();
+  return object->AddComponent<Hook>();
+}
+
+TEST(Collider, AFastHookMeetsEverythingOnItsWayInOrderAndNothingBeside) {
+  const auto hook = AddHook();
+  SceneObject& object = hook->Object();
   AddFish("last", {10, 10});
   AddFish("beside", {8, 3});
   AddFish("middle", {5, 5});
@@ -42,25 +48,22 @@ TEST(Collider, AFastHookMeetsEverythingOnItsWayInOrderAndNothingBeside) {
   Testing::RunFrames(3);
   EXPECT_TRUE(hook->entered.empty());
 
-  object->SetLocalPosition({10, 10, 0});
+  object.SetLocalPosition({10, 10, 0});
   FrameLoop::Step(0.06);
   EXPECT_THAT(hook->entered, testing::ElementsAre("eaten", "middle", "last"));
   EXPECT_EQ(hook->stays, 2);
 
   // Being switched off and put elsewhere is no journey.
-  object->SetActive(false);
-  object->SetLocalPosition({0, 0, 0});
-  object->SetActive(true);
+  object.SetActive(false);
+  object.SetLocalPosition({0, 0, 0});
+  object.SetActive(true);
   Testing::RunFrames(3);
   EXPECT_EQ(hook->entered.size(), 3u);
 }
 
 // What an outline is made of may change while its own object stands still.
 TEST(Collider, AStillFishIsMetWhenItsSizeOffsetOrParentChanges) {
-  const auto object = SceneObject::Create("hook");
-  object->AddComponent<Rigidbody2D>();
-  object->AddComponent<CircleCollider2D>()->isTrigger = true;
-  const auto hook = object->AddComponent<Hook>();
+  const auto hook = AddHook();
   const auto school = SceneObject::Create("school");
   const auto fish = SceneObject::Create("fish", school);
   fish->SetLocalPosition({3, 0, 0});
@@ -87,10 +90,7 @@ TEST(Collider, AStillFishIsMetWhenItsSizeOffsetOrParentChanges) {
 
 // A box without a size of its own fits the first sprite on its object, whatever becomes of that sprite.
 TEST(Collider, ABoxFollowsTheSpriteOfItsStillObject) {
-  const auto object = SceneObject::Create("hook");
-  object->AddComponent<Rigidbody2D>();
-  object->AddComponent<CircleCollider2D>()->isTrigger = true;
-  const auto hook = object->AddComponent<Hook>();
+  const auto hook = AddHook();
   // Five units wide; hung from its left edge it reaches away from the hook, from its right edge over it.
   const auto picture = [](float pivotX) {
     auto sprite = std::make_shared<Sprite>();
