@@ -40,12 +40,12 @@ void SpriteFullAdaptive::OnCreate() {
   spriteRenderer = Object().GetComponent<SpriteRenderer>();
   spriteRenderer->material.renderQueue = kFullSpriteQueue;
   const Handle<Camera> camera = Camera::Main();
-  if (!camera || !spriteRenderer->sprite) return;
+  if (!camera || !spriteRenderer->GetSprite()) return;
   camera->Object().SetRotation(kNoRotation);
 
   const Vec2 visible = camera->PixelRect().Size() / camera->PixelsPerUnit(distance);
   Object().SetLocalPosition({Vec2(camera->Object().Position()), distance});
-  Object().SetLocalScale({visible / spriteRenderer->sprite->WorldSize(), 0});
+  Object().SetLocalScale({visible / spriteRenderer->GetSprite()->WorldSize(), 0});
 }
 
 }  // namespace Keltrin

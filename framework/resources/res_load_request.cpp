@@ -47,7 +47,7 @@ AnyAsset AssetKind::FromLoaded(const AnyAsset& asset) const {
   if (type != UAssetType::Sprite) return fromCached(asset);
   const auto prefab = asset.As<ObjectTemplate>();
   const auto renderer = prefab ? prefab->Prototype()->GetComponent<SpriteRenderer>() : nullptr;
-  return renderer ? renderer->sprite : nullptr;
+  return renderer ? renderer->GetSprite() : nullptr;
 }
 
 }  // namespace Keltrin

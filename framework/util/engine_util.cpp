@@ -48,7 +48,7 @@ void SetSortingOrder(Handle<SceneObject> gameObject, int sortingOrder) {
 Handle<SpriteRenderer> CreateSpriteGameObject(std::shared_ptr<const Sprite> sprite, int sortOrder) {
   if (!sprite) throw std::invalid_argument("There is no sprite to show");
   const auto renderer = SceneObject::Create(sprite->name)->AddComponent<SpriteRenderer>();
-  renderer->sprite = std::move(sprite);
+  renderer->SetSprite(std::move(sprite));
   renderer->sortingOrder = sortOrder;
   return renderer;
 }

@@ -24,12 +24,12 @@ Handle<T> AddRenderer(XmlNode element, SceneObject& object) {
 void ReadSprite(XmlNode element, SceneObject& object) {
   element.AllowOnly({"src", "order", "blend", "color", "flip-x", "flip-y", "size"});
   const auto renderer = AddRenderer<SpriteRenderer>(element, object);
-  renderer->sprite = ReadLinked<Sprite>(element, "src");
+  renderer->SetSprite(ReadLinked<Sprite>(element, "src"));
   renderer->color = element.GetColor("color", Color::White());
-  renderer->flipX = element.GetBool("flip-x");
-  renderer->flipY = element.GetBool("flip-y");
+  renderer->SetFlipX(element.GetBool("flip-x"));
+  renderer->SetFlipY(element.GetBool("flip-y"));
   if (element.Has("size")) {
-    renderer->drawMode = SpriteDrawMode::Sliced;
+    renderer->SetDrawMode(SpriteDrawMode::Sliced);
     renderer->SetSize(element.GetVec2("size"));
   }
 }

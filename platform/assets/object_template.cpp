@@ -54,7 +54,7 @@ ObjectTemplate::ObjectTemplate(XmlNode root, const std::string& name)
 
 ObjectTemplate::ObjectTemplate(const std::shared_ptr<const Sprite>& picture)
     : m_prototype(SceneObject::CreatePrototype(picture->name)) {
-  m_prototype->AddComponent<SpriteRenderer>()->sprite = picture;
+  m_prototype->AddComponent<SpriteRenderer>()->SetSprite(picture);
 }
 
 void ObjectTemplate::RegisterComponent(const std::string& element, ComponentReader reader) {

@@ -29,8 +29,11 @@ class Renderer : public Component {
   /// The upright world rectangle around what it shows.
   Rect Bounds() const;
 
-  /// Around everything that `Emit` draws, in the object's own space (units, y up). Asked for every frame.
+  /// Around everything that `Emit` draws, in the object's own space (units, y up).
   virtual Rect LocalBounds() const = 0;
+  /// Differs from every earlier value whenever `LocalBounds` may have changed, so that what was worked out
+  /// from them can be kept. 0 promises nothing: the bounds are asked for again each time.
+  virtual std::uint64_t BoundsStamp() const { return 0; }
   /// Adds the geometry; `toScreen` maps the object's own space. `paint` carries the material and must be
   /// combined with the renderer's own colours.
   virtual void Emit(DrawList& list, const Affine& toScreen, const Paint& paint) const = 0;
@@ -50,6 +53,12 @@ class Renderer : public Component {
 
   /// From design pixels with y down, in which pictures and texts are laid out, to units with y up.
   static constexpr Affine kPixelsToUnits{{1 / kPixelsPerUnit, 0}, {0, -1 / kPixelsPerUnit}, {0, 0}};
+
+  /// A value for `BoundsStamp` that no renderer has had before.
+  static std::uint64_t NewBoundsStamp() {
+    static std::uint64_t stamps = 0;
+    return ++stamps;
+  }
 
  private:
   friend class WorldPainter;

@@ -38,7 +38,7 @@ inline Platform::Handle<Platform::SpriteRenderer> AddSprite(
   const auto object = Platform::SceneObject::Create("sprite", parent);
   object->SetLocalPosition(position);
   const auto renderer = object->AddComponent<Platform::SpriteRenderer>();
-  renderer->sprite = std::move(sprite);
+  renderer->SetSprite(std::move(sprite));
   return renderer;
 }
 

@@ -45,7 +45,7 @@ Handle<SpriteRenderer> CitySystem::AddSprite(const std::string& path, Handle<Sce
   const Handle<SceneObject> object = SceneObject::Create(path.substr(path.rfind('/') + 1), parent);
   object->SetLocalPosition({at, 0});
   const Handle<SpriteRenderer> renderer = object->AddComponent<SpriteRenderer>();
-  renderer->sprite = world->loader->SyncLoadSprite(path);
+  renderer->SetSprite(world->loader->SyncLoadSprite(path));
   renderer->sortingOrder = sortingOrder;
   return renderer;
 }
@@ -58,7 +58,7 @@ void CitySystem::CreateWater(float stretchDepthScaleY) {
   const auto place = AddSprite(Format("Sprite/LevelCity/{0}", m_levelId),
                                SceneObject::Create("cityRoot", m_root), {0, 0}, SortingOrderDef::SeaWater);
   const Vec2 size = place->Size();
-  place->drawMode = SpriteDrawMode::Sliced;
+  place->SetDrawMode(SpriteDrawMode::Sliced);
   place->SetSize({size.x, kSkyHeight});
   place->Object().SetLocalPosition({0, kHalfCitySize + kSkyHeight - size.y, 0});
 

@@ -171,7 +171,7 @@ void FishhookMBehaviour::OnTriggerEnter(SceneObject& other) {
 void FishhookMBehaviour::HookAddThisFish(const FishEntity& fish) {
   constexpr std::array<Vec2, 3> kPlacesOnHook = {{{-0.1f, 0.1f}, {0, 0}, {0.1f, 0.1f}}};
   const Handle<SceneObject> hooked = SceneObject::Create("fish", fishRoot);
-  hooked->AddComponent<SpriteRenderer>()->sprite = fish.go.spriteRenderer->sprite;
+  hooked->AddComponent<SpriteRenderer>()->SetSprite(fish.go.spriteRenderer->GetSprite());
   const float z = -10 - 0.1f * static_cast<float>(fishRoot->ChildCount() - 1);
   hooked->SetLocalPosition({kPlacesOnHook[MathUtil::RandomIndex(kPlacesOnHook.size())], z});
   hooked->SetLocalEuler({0, 0, 45});

@@ -236,7 +236,7 @@ TEST_F(Game, AnAwardBoxComesAndGoesWithItsObjects) {
   game.Step();
   ASSERT_EQ(world.awardBoxEntitys.size(), 1u);
   const Handle<SpriteRenderer> picture = box->go.spriteRenderer;
-  EXPECT_TRUE(picture->sprite);
+  EXPECT_TRUE(picture->GetSprite());
 
   world.entitySystem->RemoveAwardBoxEntity(box);
   game.Step();

@@ -72,7 +72,7 @@ TEST_F(BundleTest, ATemplateBringsItsPictureAndClosingRunsDownTheDependencies) {
     EXPECT_EQ(static_cast<bool>(buoy), isSync);
     RunFrames(10);
     EXPECT_EQ(OpenBundles(), (Counts{{kProps, 1}, {kRed, 1}}));
-    const Sprite& sprite = *buoy->GetComponent<SpriteRenderer>()->sprite;
+    const Sprite& sprite = *buoy->GetComponent<SpriteRenderer>()->GetSprite();
     const Pixel pixel = sprite.texture->Pixels().At(sprite.rect.x, sprite.rect.y);
     EXPECT_EQ(std::tuple(pixel.r, pixel.b, pixel.a), std::tuple(255, 0, 255));
 

@@ -106,11 +106,11 @@ TEST(Collider, ABoxFollowsTheSpriteOfItsStillObject) {
     std::function<void(SceneObject&)> change;
   };
   const std::vector<Case> cases = {
-      {"new sprite", [&](SceneObject& fish) { fish.GetComponent<SpriteRenderer>()->sprite = over; }},
-      {"flipped", [&](SceneObject& fish) { fish.GetComponent<SpriteRenderer>()->flipX = true; }},
+      {"new sprite", [&](SceneObject& fish) { fish.GetComponent<SpriteRenderer>()->SetSprite(over); }},
+      {"flipped", [&](SceneObject& fish) { fish.GetComponent<SpriteRenderer>()->SetFlipX(true); }},
       {"sprite removed",
        [&](SceneObject& fish) {
-         fish.AddComponent<SpriteRenderer>()->sprite = over;
+         fish.AddComponent<SpriteRenderer>()->SetSprite(over);
          Testing::RunFrames(2);
          fish.GetComponent<SpriteRenderer>()->Destroy();
        }},
@@ -118,20 +118,20 @@ TEST(Collider, ABoxFollowsTheSpriteOfItsStillObject) {
        [&](SceneObject& fish) {
          fish.GetComponent<SpriteRenderer>()->Destroy();
          Testing::RunFrames(2);
-         fish.AddComponent<SpriteRenderer>()->sprite = over;
+         fish.AddComponent<SpriteRenderer>()->SetSprite(over);
        }},
       {"changed while off",
        [&](SceneObject& fish) {
          fish.GetComponent<BoxCollider2D>()->SetEnabled(false);
          Testing::RunFrames(2);
-         fish.GetComponent<SpriteRenderer>()->sprite = over;
+         fish.GetComponent<SpriteRenderer>()->SetSprite(over);
          fish.GetComponent<BoxCollider2D>()->SetEnabled(true);
        }},
   };
   for (const Case& test : cases) {
     const auto fish = SceneObject::Create(test.name);
     fish->SetLocalPosition({3, 0, 0});
-    fish->AddComponent<SpriteRenderer>()->sprite = away;
+    fish->AddComponent<SpriteRenderer>()->SetSprite(away);
     fish->AddComponent<BoxCollider2D>();
     Testing::RunFrames(2);
     test.change(*fish);

@@ -44,8 +44,8 @@ TEST_F(World, SpriteHangsFromItsPivotUprightAndFlipsAboutIt) {
   EXPECT_EQ(screen.At(459, 440), kBlack);
   EXPECT_EQ(renderer->Bounds(), (Rect{101, 101, 1, 1}));
 
-  renderer->flipX = true;
-  renderer->drawMode = SpriteDrawMode::Sliced;
+  renderer->SetFlipX(true);
+  renderer->SetDrawMode(SpriteDrawMode::Sliced);
   renderer->SetSize({1, 3});
   screen = Drawing::Capture();
   EXPECT_EQ(screen.At(360, 739), kBlue);

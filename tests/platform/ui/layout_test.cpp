@@ -116,7 +116,7 @@ TEST_F(LayoutTest, AGraphShowsItsSceneObjectAndTakesOnlyThatWithIt) {
   Show("<graph name='a' at='100,100' size='100,100'/><graph name='b'/>");
   const auto makeEffect = [] {
     const Handle<SceneObject> effect = SceneObject::Create("effect");
-    effect->AddComponent<SpriteRenderer>()->sprite = Assets::Require<Sprite>("UI/Probe/green");
+    effect->AddComponent<SpriteRenderer>()->SetSprite(Assets::Require<Sprite>("UI/Probe/green"));
     return effect;
   };
   const Handle<SceneObject> held = makeEffect();
