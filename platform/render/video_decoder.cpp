@@ -1,7 +1,5 @@
 #include "platform/render/video_decoder.h"
 
-#include <dlfcn.h>
-
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -12,27 +10,16 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "platform/core/shared_library.h"
+
 namespace Platform {
 namespace {
 
 constexpr double kUsualFrameRate = 30;
 
-void* LoadLibrary(const std::string& name, int majorVersion) {
-  void* library = dlopen((name + ".so." + std::to_string(majorVersion)).c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!library) throw std::runtime_error(std::string("Cannot play video: ") + dlerror());
-  return library;
+std::string FileName(const std::string& name, int majorVersion) {
+  return name + ".so." + std::to_string(majorVersion);
 }
-
-void* FindFunction(void* library, const char* name) {
-  void* function = dlsym(library, name);
-  if (!function) throw std::runtime_error(std::string("Cannot play video: FFmpeg lacks ") + name);
-  return function;
-}
-
-// NOLINTBEGIN(bugprone-macro-parentheses): a name, which cannot stand in parentheses.
-#define FFMPEG_FUNCTION(library, name) \
-  decltype(&::name) name = reinterpret_cast<decltype(&::name)>(FindFunction(library, #name))
-// NOLINTEND(bugprone-macro-parentheses)
 
 /// The functions in use, from the libraries of the versions that were compiled against. Never unloaded.
 struct FFmpeg {
@@ -41,37 +28,35 @@ struct FFmpeg {
     return functions;
   }
 
-  void* util = LoadLibrary("libavutil", LIBAVUTIL_VERSION_MAJOR);
-  void* codec = LoadLibrary("libavcodec", LIBAVCODEC_VERSION_MAJOR);
-  void* format = LoadLibrary("libavformat", LIBAVFORMAT_VERSION_MAJOR);
-  void* scale = LoadLibrary("libswscale", LIBSWSCALE_VERSION_MAJOR);
+  SharedLibrary util{FileName("libavutil", LIBAVUTIL_VERSION_MAJOR), "play video"};
+  SharedLibrary codec{FileName("libavcodec", LIBAVCODEC_VERSION_MAJOR), "play video"};
+  SharedLibrary format{FileName("libavformat", LIBAVFORMAT_VERSION_MAJOR), "play video"};
+  SharedLibrary scale{FileName("libswscale", LIBSWSCALE_VERSION_MAJOR), "play video"};
 
-  FFMPEG_FUNCTION(util, av_frame_alloc);
-  FFMPEG_FUNCTION(util, av_frame_free);
-  FFMPEG_FUNCTION(util, av_frame_get_buffer);
-  FFMPEG_FUNCTION(util, av_frame_unref);
-  FFMPEG_FUNCTION(util, av_log_set_level);
-  FFMPEG_FUNCTION(util, av_strerror);
-  FFMPEG_FUNCTION(codec, av_packet_alloc);
-  FFMPEG_FUNCTION(codec, av_packet_free);
-  FFMPEG_FUNCTION(codec, av_packet_unref);
-  FFMPEG_FUNCTION(codec, avcodec_alloc_context3);
-  FFMPEG_FUNCTION(codec, avcodec_free_context);
-  FFMPEG_FUNCTION(codec, avcodec_open2);
-  FFMPEG_FUNCTION(codec, avcodec_parameters_to_context);
-  FFMPEG_FUNCTION(codec, avcodec_receive_frame);
-  FFMPEG_FUNCTION(codec, avcodec_send_packet);
-  FFMPEG_FUNCTION(format, av_find_best_stream);
-  FFMPEG_FUNCTION(format, av_read_frame);
-  FFMPEG_FUNCTION(format, avformat_close_input);
-  FFMPEG_FUNCTION(format, avformat_find_stream_info);
-  FFMPEG_FUNCTION(format, avformat_open_input);
-  FFMPEG_FUNCTION(scale, sws_freeContext);
-  FFMPEG_FUNCTION(scale, sws_getCachedContext);
-  FFMPEG_FUNCTION(scale, sws_scale);
+  SHARED_LIBRARY_FUNCTION(util, av_frame_alloc);
+  SHARED_LIBRARY_FUNCTION(util, av_frame_free);
+  SHARED_LIBRARY_FUNCTION(util, av_frame_get_buffer);
+  SHARED_LIBRARY_FUNCTION(util, av_frame_unref);
+  SHARED_LIBRARY_FUNCTION(util, av_log_set_level);
+  SHARED_LIBRARY_FUNCTION(util, av_strerror);
+  SHARED_LIBRARY_FUNCTION(codec, av_packet_alloc);
+  SHARED_LIBRARY_FUNCTION(codec, av_packet_free);
+  SHARED_LIBRARY_FUNCTION(codec, av_packet_unref);
+  SHARED_LIBRARY_FUNCTION(codec, avcodec_alloc_context3);
+  SHARED_LIBRARY_FUNCTION(codec, avcodec_free_context);
+  SHARED_LIBRARY_FUNCTION(codec, avcodec_open2);
+  SHARED_LIBRARY_FUNCTION(codec, avcodec_parameters_to_context);
+  SHARED_LIBRARY_FUNCTION(codec, avcodec_receive_frame);
+  SHARED_LIBRARY_FUNCTION(codec, avcodec_send_packet);
+  SHARED_LIBRARY_FUNCTION(format, av_find_best_stream);
+  SHARED_LIBRARY_FUNCTION(format, av_read_frame);
+  SHARED_LIBRARY_FUNCTION(format, avformat_close_input);
+  SHARED_LIBRARY_FUNCTION(format, avformat_find_stream_info);
+  SHARED_LIBRARY_FUNCTION(format, avformat_open_input);
+  SHARED_LIBRARY_FUNCTION(scale, sws_freeContext);
+  SHARED_LIBRARY_FUNCTION(scale, sws_getCachedContext);
+  SHARED_LIBRARY_FUNCTION(scale, sws_scale);
 };
-
-#undef FFMPEG_FUNCTION
 
 }  // namespace
 
