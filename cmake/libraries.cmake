@@ -11,6 +11,10 @@ find_package(pugixml REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(ZLIB REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+# Loaded by name once needed, so that a program which links them does not load them, and all that they need, on
+# its way to the first frame: only their headers count here.
+add_library(late_loaded_headers INTERFACE)
+target_include_directories(late_loaded_headers SYSTEM INTERFACE ${CURL_INCLUDE_DIRS})
 pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(IMGUI REQUIRED imgui)
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/core/clock.h"
+#include "platform/core/shared_library.h"
 #include "platform/net/network.h"
 
 namespace Platform {
@@ -17,9 +18,35 @@ constexpr long kFirstErrorCode = 400;
 /// A longer body fails the request instead of exhausting memory.
 constexpr std::size_t kMaxBodyBytes = 256 << 20;
 
+/// libcurl, with the protocols and logins that it links, costs more to load than the window takes to open. It
+/// comes with the first request.
+struct Curl {
+  /// Throws `std::runtime_error` when libcurl cannot be loaded.
+  static const Curl& Get() {
+    static const Curl functions;
+    return functions;
+  }
+
+  SharedLibrary library{"libcurl.so.4", "make HTTP requests"};
+  SHARED_LIBRARY_FUNCTION(library, curl_easy_cleanup);
+  SHARED_LIBRARY_FUNCTION(library, curl_easy_escape);
+  SHARED_LIBRARY_FUNCTION(library, curl_easy_getinfo);
+  SHARED_LIBRARY_FUNCTION(library, curl_easy_init);
+  SHARED_LIBRARY_FUNCTION(library, curl_easy_setopt);
+  SHARED_LIBRARY_FUNCTION(library, curl_easy_strerror);
+  SHARED_LIBRARY_FUNCTION(library, curl_free);
+  SHARED_LIBRARY_FUNCTION(library, curl_multi_add_handle);
+  SHARED_LIBRARY_FUNCTION(library, curl_multi_cleanup);
+  SHARED_LIBRARY_FUNCTION(library, curl_multi_info_read);
+  SHARED_LIBRARY_FUNCTION(library, curl_multi_init);
+  SHARED_LIBRARY_FUNCTION(library, curl_multi_perform);
+  SHARED_LIBRARY_FUNCTION(library, curl_multi_remove_handle);
+};
+
 std::string Escape(const std::string& text) {
+  const Curl& curl = Curl::Get();
   const std::unique_ptr<char, decltype(&curl_free)> escaped(
-      curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), curl_free);
+      curl.curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), curl.curl_free);
   if (!escaped) throw std::length_error("A form field is too long to send");
   return escaped.get();
 }
@@ -41,25 +68,25 @@ class HttpRequest::Transfer final : public NetworkActivity {
                    (timeoutSeconds > 0 ? timeoutSeconds : Network::Config().requestTimeout)) {
     CURL* easy = m_easy.get();
     if (!easy || !m_multi) throw std::runtime_error("The HTTP client cannot start");
-    curl_easy_setopt(easy, CURLOPT_URL, m_url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedSchemes);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedSchemes);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_PROXY, "");       // Direct, like the WebSocket to the same servers.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Cancelling must not wait for a name lookup.
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &m_response.text);
-    if (postBody) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, postBody->c_str());
+    m_curl.curl_easy_setopt(easy, CURLOPT_URL, m_url.c_str());
+    m_curl.curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedSchemes);
+    m_curl.curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedSchemes);
+    m_curl.curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    m_curl.curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    m_curl.curl_easy_setopt(easy, CURLOPT_PROXY, "");       // Direct, like the WebSocket to the same servers.
+    m_curl.curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Cancelling must not wait for a name lookup.
+    m_curl.curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
+    m_curl.curl_easy_setopt(easy, CURLOPT_WRITEDATA, &m_response.text);
+    if (postBody) m_curl.curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, postBody->c_str());
 
     // The system's authorities come from its hashed folder, on demand; its whole bundle would cost several
     // frames.
-    curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+    m_curl.curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
     if (std::string& pem = Network::Config().extraAuthorityPem; !pem.empty()) {
       curl_blob authority{pem.data(), pem.size(), CURL_BLOB_COPY};
-      curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &authority);
+      m_curl.curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &authority);
     }
-    curl_multi_add_handle(m_multi.get(), easy);
+    m_curl.curl_multi_add_handle(m_multi.get(), easy);
   }
 
   ~Transfer() override { Stop(); }
@@ -72,8 +99,8 @@ class HttpRequest::Transfer final : public NetworkActivity {
     if (!m_isRunning) return false;
     const std::size_t bytesBefore = m_response.text.size();
     int count = 0;
-    curl_multi_perform(m_multi.get(), &count);
-    if (const CURLMsg* ended = curl_multi_info_read(m_multi.get(), &count)) End(ended->data.result);
+    m_curl.curl_multi_perform(m_multi.get(), &count);
+    if (const CURLMsg* ended = m_curl.curl_multi_info_read(m_multi.get(), &count)) End(ended->data.result);
     return !m_isRunning || m_response.text.size() != bytesBefore;
   }
 
@@ -93,22 +120,25 @@ class HttpRequest::Transfer final : public NetworkActivity {
  private:
   void End(CURLcode result) {
     if (!std::exchange(m_isRunning, false)) return;
-    curl_easy_getinfo(m_easy.get(), CURLINFO_RESPONSE_CODE, &m_response.code);
+    m_curl.curl_easy_getinfo(m_easy.get(), CURLINFO_RESPONSE_CODE, &m_response.code);
     if (result != CURLE_OK) {
-      m_response.error = curl_easy_strerror(result);
+      m_response.error = m_curl.curl_easy_strerror(result);
     } else if (m_response.code >= kFirstErrorCode) {
       m_response.error = "HTTP " + std::to_string(m_response.code);
     }
-    curl_multi_remove_handle(m_multi.get(), m_easy.get());
+    m_curl.curl_multi_remove_handle(m_multi.get(), m_easy.get());
   }
 
+  const Curl& m_curl = Curl::Get();
   std::string m_url;
   double m_deadline;  ///< In unscaled time.
   HttpResponse m_response;
   bool m_isRunning = true;
   bool m_isDone = false;
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_easy{curl_easy_init(), curl_easy_cleanup};
-  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> m_multi{curl_multi_init(), curl_multi_cleanup};
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_easy{m_curl.curl_easy_init(),
+                                                             m_curl.curl_easy_cleanup};
+  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> m_multi{m_curl.curl_multi_init(),
+                                                                m_curl.curl_multi_cleanup};
 };
 
 HttpRequest HttpRequest::Get(const std::string& url, double timeoutSeconds) {
