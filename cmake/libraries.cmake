@@ -10,11 +10,12 @@ find_package(OpenSSL REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(ZLIB REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 # Loaded by name once needed, so that a program which links them does not load them, and all that they need, on
 # its way to the first frame: only their headers count here.
+pkg_check_modules(SDL_MIXER REQUIRED SDL2_mixer)
 add_library(late_loaded_headers INTERFACE)
-target_include_directories(late_loaded_headers SYSTEM INTERFACE ${CURL_INCLUDE_DIRS})
+target_include_directories(late_loaded_headers SYSTEM INTERFACE ${SDL_MIXER_INCLUDE_DIRS} ${CURL_INCLUDE_DIRS})
 pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(IMGUI REQUIRED imgui)
 

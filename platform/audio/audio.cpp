@@ -13,6 +13,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/core/frame_loop.h"
 #include "platform/core/log.h"
+#include "platform/core/shared_library.h"
 
 namespace Platform {
 namespace {
@@ -23,8 +24,34 @@ constexpr int kBufferFrames = 1024;  ///< 23 ms of latency.
 constexpr int kChannelCount = 32;
 constexpr size_t kHistoryLength = 256;
 
+/// SDL_mixer, with the decoders and synthesisers that it links, costs more to load than the window takes to
+/// open. It comes when the device opens.
+struct Mixer {
+  /// Throws `std::runtime_error` when SDL_mixer cannot be loaded.
+  static const Mixer& Get() {
+    static const Mixer functions;
+    return functions;
+  }
+
+  SharedLibrary library{"libSDL2_mixer-2.0.so.0", "play sound"};
+  SHARED_LIBRARY_FUNCTION(library, Mix_AllocateChannels);
+  SHARED_LIBRARY_FUNCTION(library, Mix_CloseAudio);
+  SHARED_LIBRARY_FUNCTION(library, Mix_FreeChunk);
+  SHARED_LIBRARY_FUNCTION(library, Mix_GroupAvailable);
+  SHARED_LIBRARY_FUNCTION(library, Mix_HaltChannel);
+  SHARED_LIBRARY_FUNCTION(library, Mix_LoadWAV_RW);
+  SHARED_LIBRARY_FUNCTION(library, Mix_OpenAudio);
+  SHARED_LIBRARY_FUNCTION(library, Mix_Pause);
+  SHARED_LIBRARY_FUNCTION(library, Mix_PlayChannelTimed);
+  SHARED_LIBRARY_FUNCTION(library, Mix_Resume);
+  SHARED_LIBRARY_FUNCTION(library, Mix_Volume);
+};
+
+/// Only while the device is open.
+const Mixer& Mix() { return Mixer::Get(); }
+
 struct Device {
-  using Chunk = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
+  using Chunk = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix().Mix_FreeChunk(chunk); })>;
 
   /// Each clip that has played, converted to the device's format.
   std::map<std::shared_ptr<const AudioClip>, Chunk> chunks;
@@ -48,7 +75,7 @@ std::optional<int> ChannelOf(Audio::Voice voice) {
 }
 
 void ApplyPause(int channel) {
-  device->suspended || device->paused[channel] ? Mix_Pause(channel) : Mix_Resume(channel);
+  device->suspended || device->paused[channel] ? Mix().Mix_Pause(channel) : Mix().Mix_Resume(channel);
 }
 
 int ToMixerVolume(float volume) { return int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
@@ -69,11 +96,18 @@ bool Audio::OpenDevice() {
   SilenceAlsaErrors();
   if (!isSoundUp) isSoundUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   FrameLoop::AddStep(Phase::Shutdown, CloseDevice);
-  if (!isSoundUp || Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
-    Log::Info(std::string("[Audio]No sound device, running silent: ") + SDL_GetError());
+  std::optional<std::string> failure;
+  try {
+    if (!isSoundUp || Mix().Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0)
+      failure = SDL_GetError();
+  } catch (const std::runtime_error& error) {
+    failure = error.what();
+  }
+  if (failure) {
+    Log::Info("[Audio]No sound device, running silent: " + *failure);
     return false;
   }
-  Mix_AllocateChannels(kChannelCount);
+  Mix().Mix_AllocateChannels(kChannelCount);
   device.emplace();
   return true;
 }
@@ -81,7 +115,7 @@ bool Audio::OpenDevice() {
 void Audio::CloseDevice() {
   if (device) {
     device.reset();
-    Mix_CloseAudio();
+    Mix().Mix_CloseAudio();
   }
   if (std::exchange(isSoundUp, false)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -100,18 +134,19 @@ Audio::Voice Audio::Play(const std::shared_ptr<const AudioClip>& clip, float vol
 
   Device::Chunk& chunk = device->chunks[clip];
   if (!chunk)
-    chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->Wav().data(), int(clip->Wav().size())), SDL_TRUE));
-  const int channel = Mix_GroupAvailable(-1);
+    chunk.reset(
+        Mix().Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->Wav().data(), int(clip->Wav().size())), SDL_TRUE));
+  const int channel = Mix().Mix_GroupAvailable(-1);
   if (!chunk || channel < 0) return Voice::None;
-  Mix_Volume(channel, ToMixerVolume(volume));
-  Mix_PlayChannel(channel, chunk.get(), loop ? -1 : 0);
+  Mix().Mix_Volume(channel, ToMixerVolume(volume));
+  Mix().Mix_PlayChannelTimed(channel, chunk.get(), loop ? -1 : 0, -1);
   device->paused[channel] = false;
   ApplyPause(channel);
   return device->voices[channel] = Voice(++device->voiceCount);
 }
 
 void Audio::Stop(Voice voice) {
-  if (const auto channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
+  if (const auto channel = ChannelOf(voice)) Mix().Mix_HaltChannel(*channel);
 }
 
 void Audio::SetPaused(Voice voice, bool paused) {
@@ -122,7 +157,7 @@ void Audio::SetPaused(Voice voice, bool paused) {
 }
 
 void Audio::SetVolume(Voice voice, float volume) {
-  if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, ToMixerVolume(volume));
+  if (const auto channel = ChannelOf(voice)) Mix().Mix_Volume(*channel, ToMixerVolume(volume));
 }
 
 std::deque<Audio::Played>& Audio::History() {
