@@ -60,7 +60,6 @@ Host::Host(const HostOptions& options) : m_signals(std::make_unique<QuitSignals>
   });
   if (options.isHeadless) return;
   m_window = std::make_unique<GameWindow>(options);
-  Audio::OpenDevice();
 }
 
 Host::~Host() {
@@ -85,6 +84,8 @@ int Host::Run() {
 }
 
 void Host::RunFrame(double elapsed) {
+  // The sound device opens once the window shows its first frame, which does not wait for it.
+  if (m_window && !std::exchange(m_hasOpenedSound, true)) Audio::OpenDevice();
   if (m_window) Drawing::SetDensity(m_window->Density());
   FrameLoop::Step(elapsed);
   if (m_window) m_window->Present(Drawing::Frame());

@@ -44,7 +44,8 @@ class Host {
 
   /// Queues the window's input, and announces changes of focus and pause.
   void TakeEvents();
-  /// Steps the frame loop by `elapsed` seconds and shows the frame.
+  /// Steps the frame loop by `elapsed` seconds and shows the frame. The first opens the sound device, which
+  /// the window's first, black frame does not wait for.
   void RunFrame(double elapsed);
 
   /// Null when headless.
@@ -55,6 +56,7 @@ class Host {
 
   std::unique_ptr<QuitSignals> m_signals;
   std::unique_ptr<GameWindow> m_window;
+  bool m_hasOpenedSound = false;
   bool m_hasFocus = true;
   bool m_isPaused = false;
 };

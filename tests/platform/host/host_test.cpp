@@ -9,6 +9,8 @@
 
 #include <thread>
 
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/core/clock.h"
 #include "platform/core/delegate.h"
 #include "platform/device/data_folder.h"
@@ -16,6 +18,7 @@
 #include "platform/render/drawing.h"
 #include "tests/support/frames.h"
 #include "tests/support/pixels.h"
+#include "tests/support/test_assets.h"
 
 using namespace Platform;
 using namespace Testing;
@@ -143,6 +146,17 @@ TEST(Host, NoFrameRunsWhileMinimised) {
   EXPECT_EQ(host.Run(), 7);
   using testing::Pair;
   EXPECT_THAT(Witness::heard, testing::ElementsAre(Pair("pause", 3), Pair("resume", 3), Pair("quit", 5)));
+}
+
+TEST(Host, OpensTheSoundDeviceWithTheFirstFrameAfterTheWindow) {
+  const VirtualDisplay display;
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Testing::UseTestAssets();
+  const auto beep = Assets::Require<AudioClip>("Audio/probe_beep");
+  Host host({.title = "host-test"});
+  EXPECT_EQ(Audio::Play(beep), Audio::Voice::None);
+  host.RunFrame(kFrame);
+  EXPECT_NE(Audio::Play(beep), Audio::Voice::None);
 }
 
 TEST(Host, SleepsToTheFrameRateAndQuitsInOrderOnASignal) {
