@@ -30,4 +30,23 @@ void Renderer::SetVisible(bool isVisible) {
   if (std::exchange(m_isVisible, isVisible) != isVisible) Object().AnnounceVisibility(isVisible);
 }
 
+const Rect& Renderer::KeptLocalBounds() {
+  const std::uint64_t stamp = BoundsStamp();
+  if (stamp == 0 || stamp != m_outline.boundsStamp)
+    m_outline = {.boundsStamp = stamp, .local = LocalBounds()};
+  return m_outline.local;
+}
+
+void Renderer::KeepWorldBounds() {
+  if (m_outline.boundsStamp == 0) return;
+  m_outline.world = Affine::From(Object().LocalToWorld()).Apply(m_outline.local);
+  m_outline.placementStamp = Object().PlacementStamp();
+}
+
+const Rect* Renderer::KeptWorldBounds() const {
+  const bool isKept = m_outline.placementStamp == Object().PlacementStamp() &&
+                      m_outline.boundsStamp == BoundsStamp() && m_outline.boundsStamp != 0;
+  return isKept ? &m_outline.world : nullptr;
+}
+
 }  // namespace Platform

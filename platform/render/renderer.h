@@ -63,13 +63,29 @@ class Renderer : public Component {
  private:
   friend class WorldPainter;
 
+  /// What a camera worked out from the placement and the outline, kept while they last.
+  struct Outline {
+    std::uint64_t boundsStamp = 0;     ///< of `local`; 0 when it is not kept
+    std::uint64_t placementStamp = 0;  ///< of `world`; 0 when it is not kept
+    Rect local;
+    Rect world;  ///< upright, around `local` placed in the world
+  };
+
   static std::vector<Renderer*>& Running();
   void SetVisible(bool isVisible);
+  /// `LocalBounds`, asked for again only when `BoundsStamp` says that they may have changed.
+  const Rect& KeptLocalBounds();
+  /// Keeps the world rectangle around the kept local bounds at the current placement; not when they are
+  /// not kept.
+  void KeepWorldBounds();
+  /// What `KeepWorldBounds` kept, while the placement and the local bounds last; else null.
+  const Rect* KeptWorldBounds() const;
 
   std::uint64_t m_birth;
   std::size_t m_slot = 0;  ///< in `Running`
   bool m_isVisible = false;
   bool m_isInView = false;  ///< of a camera, in the frame being drawn
+  Outline m_outline;
 };
 
 }  // namespace Platform

@@ -1,6 +1,8 @@
 #include "platform/render/world_painter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <tuple>
 
 #include "platform/core/log.h"
@@ -30,6 +32,35 @@ Affine PlacementWithin(const SceneObject& object, const SceneObject& root) {
   const Affine local{Vec2(rotation * Vec3{scale.x, 0, 0}), Vec2(rotation * Vec3{0, scale.y, 0}),
                      Vec2(object.LocalPosition())};
   return &object == &root ? local : PlacementWithin(*object.Parent(), root) * local;
+}
+
+/// What an upright orthographic camera shows of the world, and a margin around it some thousand times the
+/// rounding error of single precision at the size of the numbers that the exact test works with.
+struct WorldView {
+  Rect area;
+  float margin = 0;
+};
+constexpr float kSlack = 1e-4f;
+
+std::optional<WorldView> WorldInView(const Camera& camera, const Rect& screenArea, bool isTurned) {
+  const float scale = camera.PixelsPerUnit(1);
+  if (!camera.isOrthographic || isTurned || !(scale > 0 && std::isfinite(scale))) return std::nullopt;
+  const Vec2 eye(camera.Object().Position());
+  const Vec2 center = screenArea.Center();
+  const Vec2 min = (screenArea.Min() - center) / scale;
+  const Vec2 max = (screenArea.Max() - center) / scale;
+  const Rect area = Rect::FromCorners(eye + Vec2{min.x, -max.y}, eye + Vec2{max.x, -min.y});
+  const float size = std::abs(eye.x) + std::abs(eye.y) + area.width + area.height +
+                     (std::abs(center.x) + std::abs(center.y)) / scale;
+  return WorldView{area, kSlack * (1 + size)};
+}
+
+/// Whether `box` lies so far outside the view that the exact test must find it out of view too.
+bool IsSurelyOutside(const Rect& box, const WorldView& view) {
+  const float margin = view.margin + kSlack * (box.width + box.height);
+  const Rect& area = view.area;
+  return box.x > area.Max().x + margin || box.Max().x < area.x - margin || box.y > area.Max().y + margin ||
+         box.Max().y < area.y - margin;
 }
 
 void PaintBackdrop(DrawList& list, const Camera& camera, const Rect& area) {
@@ -90,10 +121,14 @@ void WorldPainter::CollectSeenBy(const Camera& camera, const Rect& screenArea) {
   const Mat4 turn = glm::mat4_cast(glm::inverse(rotation));
   const Vec2 center = screenArea.Center();
   const float orthographicScale = camera.PixelsPerUnit(1);
+  // Most renderers are far out of view and have not moved: a glance at what they kept passes them by.
+  const std::optional<WorldView> worldInView = WorldInView(camera, screenArea, isTurned);
 
   for (Renderer* renderer : Renderer::Running()) {
     const SceneObject& object = renderer->Object();
     if (renderer->isHeldByUI || !(camera.cullingMask & Layers::MaskOf(object.layer))) continue;
+    const Rect* kept = worldInView ? renderer->KeptWorldBounds() : nullptr;
+    if (kept && IsSurelyOutside(*kept, *worldInView)) continue;
     Mat4 seen = object.LocalToWorld();
     seen[3] -= Vec4(eye, 0);
     if (isTurned) seen = turn * seen;
@@ -107,7 +142,10 @@ void WorldPainter::CollectSeenBy(const Camera& camera, const Rect& screenArea) {
     const Affine toScreen{Vec2(seen[0]) * toPixels, Vec2(seen[1]) * toPixels,
                           center + Vec2(seen[3]) * toPixels};
     Guarded([&] {
-      if (!toScreen.Apply(renderer->LocalBounds()).Overlaps(screenArea)) return;
+      if (!toScreen.Apply(renderer->KeptLocalBounds()).Overlaps(screenArea)) {
+        if (worldInView) renderer->KeepWorldBounds();
+        return;
+      }
       renderer->m_isInView = true;
       Collect(*renderer, toScreen, distance);
     });

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/render/drawing.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/rasterizer.h"
@@ -95,6 +97,78 @@ TEST_F(World, CullsAndTellsOfEachChangeOfVisibilityOnce) {
   RunFrames(2);
   renderer->Object().SetActive(false);
   EXPECT_EQ(watcher->notices, "+-+-");
+}
+
+// What was found out of view is passed by while nothing changed; each kind of change brings it back into
+// view.
+TEST_F(World, RendererOutOfViewIsLookedAtAgainAfterEachChange) {
+  const auto picture = [](int width) {
+    auto sprite = PlainSprite(kRed, width, 100);
+    sprite->pivot = {0, 0};
+    return sprite;
+  };
+  const std::shared_ptr<const Sprite> square = picture(100);
+  const std::shared_ptr<const Sprite> wide = picture(200);
+  // The view spans x from -3.6 to 3.6 and y from -6.4 to 6.4; each sprite starts 0.01 beyond an edge.
+  constexpr Vec3 kLeft{-4.61f, 0, 0};
+  constexpr Vec3 kRight{3.61f, 0, 0};
+  constexpr Vec3 kBelow{0, -6.41f, 0};
+  struct Case {
+    const char* name;
+    Vec3 start;
+    std::function<void(SpriteRenderer&, SceneObject& parent)> change;
+  };
+  const Case cases[] = {
+      {"moved", kLeft,
+       [](SpriteRenderer& sprite, SceneObject&) {
+         sprite.Object().SetPosition({-4.5f, 0, 0});
+       }},
+      {"parent moved", kLeft,
+       [](SpriteRenderer&, SceneObject& parent) {
+         parent.SetPosition({0.1f, 0, 0});
+       }},
+      {"put under another", kLeft,
+       [](SpriteRenderer& sprite, SceneObject&) {
+         const auto other = SceneObject::Create("other");
+         other->SetPosition({0.1f, 0, 0});
+         sprite.Object().SetParent(other, false);
+       }},
+      {"moved while disabled", kLeft,
+       [](SpriteRenderer& sprite, SceneObject&) {
+         sprite.SetEnabled(false);
+         RunFrames();
+         sprite.Object().SetPosition({-4.5f, 0, 0});
+         sprite.SetEnabled(true);
+       }},
+      {"given a wider sprite", kLeft, [&](SpriteRenderer& sprite, SceneObject&) { sprite.SetSprite(wide); }},
+      {"resized", kLeft,
+       [](SpriteRenderer& sprite, SceneObject&) {
+         sprite.SetDrawMode(SpriteDrawMode::Sliced);
+         sprite.SetSize({2, 1});
+       }},
+      {"flipped", kRight, [](SpriteRenderer& sprite, SceneObject&) { sprite.SetFlipX(true); }},
+      {"camera moved a little", kRight,
+       [&](SpriteRenderer&, SceneObject&) {
+         camera->Object().SetPosition({0.02f, 0, 0});
+       }},
+      {"camera lowered a little", kBelow,
+       [&](SpriteRenderer&, SceneObject&) {
+         camera->Object().SetPosition({0, -0.02f, 0});
+       }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const auto parent = SceneObject::Create("parent");
+    const auto renderer = AddSprite(square, test.start, parent);
+    RunFrames(2);
+    ASSERT_FALSE(renderer->IsVisible());
+    test.change(*renderer, *parent);
+    RunFrames();
+    EXPECT_TRUE(renderer->IsVisible());
+    renderer->Object().Destroy();
+    parent->Destroy();
+    camera->Object().SetPosition({0, 0, 0});
+  }
 }
 
 TEST_F(World, NoticeMayDestroyRenderersThatAreStillToBeTold) {
