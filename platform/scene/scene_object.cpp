@@ -31,6 +31,12 @@ Vec3 SafeDivide(Vec3 value, Vec3 divisor) {
   return value;
 }
 
+/// `matrix * column`, summed in the order of a product of matrices, so that a column worked out alone is the
+/// same to the last bit as one worked out with the others.
+Vec4 ColumnOfProduct(const Mat4& matrix, const Vec4& column) {
+  return matrix[0] * column[0] + matrix[1] * column[1] + matrix[2] * column[2] + matrix[3] * column[3];
+}
+
 Routine DestroyLater(Handle<SceneObject> object, double seconds) {
   co_await Wait::Seconds(seconds);
   object->Destroy();
@@ -206,11 +212,13 @@ void SceneObject::SetLocalPosition(Vec3 position) {
 void SceneObject::SetLocalRotation(Quat rotation) {
   m_rotation = rotation;
   MarkMoved();
+  m_hasTurned = true;
 }
 
 void SceneObject::SetLocalScale(Vec3 scale) {
   m_scale = scale;
   MarkMoved();
+  m_hasTurned = true;
 }
 
 Quat SceneObject::Rotation() const { return m_parent ? m_parent->Rotation() * m_rotation : m_rotation; }
@@ -225,10 +233,17 @@ void SceneObject::SetRotation(Quat rotation) {
 
 const Mat4& SceneObject::LocalToWorld() const {
   if (m_hasMoved) {
-    Mat4 local = glm::mat4_cast(m_rotation);
-    for (int axis = 0; axis < 3; ++axis) local[axis] *= m_scale[axis];
-    local[3] = Vec4(m_position, 1);
-    m_localToWorld = m_parent ? m_parent->LocalToWorld() * local : local;
+    const Mat4* parent = m_parent ? &m_parent->LocalToWorld() : nullptr;
+    const std::uint64_t parentStamp = m_parent ? m_parent->m_placementStamp : 0;
+    const auto place = [&](const Vec4& local) { return parent ? ColumnOfProduct(*parent, local) : local; };
+    // Most objects that move only slide, and then the axes stay as they were.
+    if (m_hasTurned || parentStamp != m_parentPlacementStamp) {
+      const Mat4 turn = glm::mat4_cast(m_rotation);
+      for (int axis = 0; axis < 3; ++axis) m_localToWorld[axis] = place(turn[axis] * m_scale[axis]);
+      m_hasTurned = false;
+      m_parentPlacementStamp = parentStamp;
+    }
+    m_localToWorld[3] = place(Vec4(m_position, 1));
     m_hasMoved = false;
     static std::uint64_t placements = 0;
     m_placementStamp = ++placements;

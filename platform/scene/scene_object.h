@@ -183,7 +183,10 @@ class SceneObject final : public Trackable {
   Vec3 m_scale{1, 1, 1};
   mutable Mat4 m_localToWorld{1};
   mutable bool m_hasMoved = true;  ///< `m_localToWorld` is stale; then so is every descendant's.
+  /// The rotation or the scale has changed since `m_localToWorld` was worked out, so its axes are stale too.
+  mutable bool m_hasTurned = true;
   mutable std::uint64_t m_placementStamp = 0;
+  mutable std::uint64_t m_parentPlacementStamp = 0;  ///< the one that `m_localToWorld` was worked out in
 
   bool m_isActive = true;
   bool m_isActiveInHierarchy = false;

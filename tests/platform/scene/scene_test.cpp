@@ -154,6 +154,62 @@ TEST(SceneObject, ReparentingKeepsTheWorldOrTheLocalPlacement) {
   ExpectNear(rod->Euler(), {20, 130, 250});
 }
 
+// A placement is worked out again in part where only the position changed; that must be the same to the last
+// bit as working it out afresh.
+TEST(SceneObject, WorldPlacementAfterEachChangeIsAsIfWorkedOutAfresh) {
+  const auto boat = SceneObject::Create("boat");
+  boat->SetLocalPosition({10, 3, 0});
+  boat->SetLocalEuler({0, 0, 30});
+  boat->SetLocalScale({2, -1, 1});
+  const auto dock = SceneObject::Create("dock");
+  dock->SetLocalPosition({-4, 1, 2});
+  dock->SetLocalEuler({0, 0, -70});
+  const auto fish = SceneObject::Create("fish", boat);
+  fish->SetLocalPosition({1.3f, -2.7f, 0.1f});
+  fish->SetLocalEuler({0, 0, 15});
+  const auto expectAsFresh = [&] {
+    const auto fresh = SceneObject::Create("fresh", fish->Parent());
+    fresh->SetLocalPosition(fish->LocalPosition());
+    fresh->SetLocalRotation(fish->LocalRotation());
+    fresh->SetLocalScale(fish->LocalScale());
+    EXPECT_EQ(fish->LocalToWorld(), fresh->LocalToWorld());
+    fresh->Destroy();
+  };
+  const std::pair<const char*, Action> changes[] = {
+      {"slid",
+       [&] {
+         fish->SetLocalPosition({2.1f, -0.4f, 0});
+       }},
+      {"turned",
+       [&] {
+         fish->SetLocalEuler({0, 0, 40});
+       }},
+      {"scaled",
+       [&] {
+         fish->SetLocalScale({-1.5f, 1, 1});
+       }},
+      {"boat moved",
+       [&] {
+         boat->SetLocalPosition({-7, 2, 0});
+       }},
+      {"boat turned",
+       [&] {
+         boat->SetLocalEuler({0, 0, 100});
+       }},
+      {"put under the dock", [&] { fish->SetParent(dock, false); }},
+      {"made a root", [&] { fish->SetParent(nullptr, false); }},
+      {"put back", [&] { fish->SetParent(boat, false); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    fish->LocalToWorld();
+    change();
+    expectAsFresh();
+    fish->SetLocalPosition(fish->LocalPosition() + Vec3{0.37f, -1.1f, 0});
+    expectAsFresh();
+  }
+}
+
 Routine Failing() {
   co_await Wait::Seconds(0.1);
   throw std::runtime_error("snapped");
