@@ -231,24 +231,21 @@ void SceneObject::SetRotation(Quat rotation) {
   SetLocalRotation(m_parent ? glm::inverse(m_parent->Rotation()) * rotation : rotation);
 }
 
-const Mat4& SceneObject::LocalToWorld() const {
-  if (m_hasMoved) {
-    const Mat4* parent = m_parent ? &m_parent->LocalToWorld() : nullptr;
-    const std::uint64_t parentStamp = m_parent ? m_parent->m_placementStamp : 0;
-    const auto place = [&](const Vec4& local) { return parent ? ColumnOfProduct(*parent, local) : local; };
-    // Most objects that move only slide, and then the axes stay as they were.
-    if (m_hasTurned || parentStamp != m_parentPlacementStamp) {
-      const Mat4 turn = glm::mat4_cast(m_rotation);
-      for (int axis = 0; axis < 3; ++axis) m_localToWorld[axis] = place(turn[axis] * m_scale[axis]);
-      m_hasTurned = false;
-      m_parentPlacementStamp = parentStamp;
-    }
-    m_localToWorld[3] = place(Vec4(m_position, 1));
-    m_hasMoved = false;
-    static std::uint64_t placements = 0;
-    m_placementStamp = ++placements;
+void SceneObject::Place() const {
+  const Mat4* parent = m_parent ? &m_parent->LocalToWorld() : nullptr;
+  const std::uint64_t parentStamp = m_parent ? m_parent->m_placementStamp : 0;
+  const auto place = [&](const Vec4& local) { return parent ? ColumnOfProduct(*parent, local) : local; };
+  // Most objects that move only slide, and then the axes stay as they were.
+  if (m_hasTurned || parentStamp != m_parentPlacementStamp) {
+    const Mat4 turn = glm::mat4_cast(m_rotation);
+    for (int axis = 0; axis < 3; ++axis) m_localToWorld[axis] = place(turn[axis] * m_scale[axis]);
+    m_hasTurned = false;
+    m_parentPlacementStamp = parentStamp;
   }
-  return m_localToWorld;
+  m_localToWorld[3] = place(Vec4(m_position, 1));
+  m_hasMoved = false;
+  static std::uint64_t placements = 0;
+  m_placementStamp = ++placements;
 }
 
 Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {

@@ -79,7 +79,10 @@ class SceneObject final : public Trackable {
   void SetPosition(Vec3 position);
   void SetRotation(Quat rotation);
   void SetEuler(Vec3 degrees) { SetRotation(RotationFromEuler(degrees)); }
-  const Mat4& LocalToWorld() const;
+  const Mat4& LocalToWorld() const {
+    if (m_hasMoved) Place();
+    return m_localToWorld;
+  }
   /// Differs from every earlier value whenever `LocalToWorld` may have changed, so that work done for one
   /// placement can be kept while it lasts.
   std::uint64_t PlacementStamp() const {
@@ -171,6 +174,8 @@ class SceneObject final : public Trackable {
   void SpreadActivity();
   void RefreshComponents();
   void MarkMoved();
+  /// Works out `m_localToWorld` again.
+  void Place() const;
   void RunClosingHooks();
   void ExpireSubtree();
 
