@@ -38,15 +38,8 @@ const Rect& Renderer::KeptLocalBounds() {
 }
 
 void Renderer::KeepWorldBounds() {
-  if (m_outline.boundsStamp == 0) return;
   m_outline.world = Affine::From(Object().LocalToWorld()).Apply(m_outline.local);
   m_outline.placementStamp = Object().PlacementStamp();
-}
-
-const Rect* Renderer::KeptWorldBounds() const {
-  const bool isKept = m_outline.placementStamp == Object().PlacementStamp() &&
-                      m_outline.boundsStamp == BoundsStamp() && m_outline.boundsStamp != 0;
-  return isKept ? &m_outline.world : nullptr;
 }
 
 }  // namespace Platform

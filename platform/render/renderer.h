@@ -75,11 +75,15 @@ class Renderer : public Component {
   void SetVisible(bool isVisible);
   /// `LocalBounds`, asked for again only when `BoundsStamp` says that they may have changed.
   const Rect& KeptLocalBounds();
-  /// Keeps the world rectangle around the kept local bounds at the current placement; not when they are
-  /// not kept.
+  /// The upright world rectangle around the kept local bounds, worked out again only when the placement has
+  /// changed; null while the local bounds are not kept.
+  const Rect* KeptWorldBounds() {
+    const std::uint64_t bounds = BoundsStamp();
+    if (bounds == 0 || bounds != m_outline.boundsStamp) return nullptr;
+    if (m_outline.placementStamp != Object().PlacementStamp()) KeepWorldBounds();
+    return &m_outline.world;
+  }
   void KeepWorldBounds();
-  /// What `KeepWorldBounds` kept, while the placement and the local bounds last; else null.
-  const Rect* KeptWorldBounds() const;
 
   std::uint64_t m_birth;
   std::size_t m_slot = 0;  ///< in `Running`

@@ -121,7 +121,7 @@ void WorldPainter::CollectSeenBy(const Camera& camera, const Rect& screenArea) {
   const Mat4 turn = glm::mat4_cast(glm::inverse(rotation));
   const Vec2 center = screenArea.Center();
   const float orthographicScale = camera.PixelsPerUnit(1);
-  // Most renderers are far out of view and have not moved: a glance at what they kept passes them by.
+  // Most renderers are far out of view: a glance at the world rectangle that they keep passes them by.
   const std::optional<WorldView> worldInView = WorldInView(camera, screenArea, isTurned);
 
   for (Renderer* renderer : Renderer::Running()) {
@@ -142,10 +142,7 @@ void WorldPainter::CollectSeenBy(const Camera& camera, const Rect& screenArea) {
     const Affine toScreen{Vec2(seen[0]) * toPixels, Vec2(seen[1]) * toPixels,
                           center + Vec2(seen[3]) * toPixels};
     Guarded([&] {
-      if (!toScreen.Apply(renderer->KeptLocalBounds()).Overlaps(screenArea)) {
-        if (worldInView) renderer->KeepWorldBounds();
-        return;
-      }
+      if (!toScreen.Apply(renderer->KeptLocalBounds()).Overlaps(screenArea)) return;
       renderer->m_isInView = true;
       Collect(*renderer, toScreen, distance);
     });
