@@ -30,16 +30,4 @@ void Renderer::SetVisible(bool isVisible) {
   if (std::exchange(m_isVisible, isVisible) != isVisible) Object().AnnounceVisibility(isVisible);
 }
 
-const Rect& Renderer::KeptLocalBounds() {
-  const std::uint64_t stamp = BoundsStamp();
-  if (stamp == 0 || stamp != m_outline.boundsStamp)
-    m_outline = {.boundsStamp = stamp, .local = LocalBounds()};
-  return m_outline.local;
-}
-
-void Renderer::KeepWorldBounds() {
-  m_outline.world = Affine::From(Object().LocalToWorld()).Apply(m_outline.local);
-  m_outline.placementStamp = Object().PlacementStamp();
-}
-
 }  // namespace Platform

@@ -63,27 +63,16 @@ class Renderer : public Component {
  private:
   friend class WorldPainter;
 
-  /// What a camera worked out from the placement and the outline, kept while they last.
+  /// What the cameras worked out from `LocalBounds` and the placement, kept while they last.
   struct Outline {
     std::uint64_t boundsStamp = 0;     ///< of `local`; 0 when it is not kept
-    std::uint64_t placementStamp = 0;  ///< of `world`; 0 when it is not kept
+    std::uint64_t placementStamp = 0;  ///< of `reach`; 0 when it is not kept
     Rect local;
-    Rect world;  ///< upright, around `local` placed in the world
+    Vec2 reachMin, reachMax;  ///< the upright world rectangle around `local`, grown by a margin
   };
 
   static std::vector<Renderer*>& Running();
   void SetVisible(bool isVisible);
-  /// `LocalBounds`, asked for again only when `BoundsStamp` says that they may have changed.
-  const Rect& KeptLocalBounds();
-  /// The upright world rectangle around the kept local bounds, worked out again only when the placement has
-  /// changed; null while the local bounds are not kept.
-  const Rect* KeptWorldBounds() {
-    const std::uint64_t bounds = BoundsStamp();
-    if (bounds == 0 || bounds != m_outline.boundsStamp) return nullptr;
-    if (m_outline.placementStamp != Object().PlacementStamp()) KeepWorldBounds();
-    return &m_outline.world;
-  }
-  void KeepWorldBounds();
 
   std::uint64_t m_birth;
   std::size_t m_slot = 0;  ///< in `Running`

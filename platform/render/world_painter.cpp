@@ -34,34 +34,9 @@ Affine PlacementWithin(const SceneObject& object, const SceneObject& root) {
   return &object == &root ? local : PlacementWithin(*object.Parent(), root) * local;
 }
 
-/// What an upright orthographic camera shows of the world, and a margin around it some thousand times the
-/// rounding error of single precision at the size of the numbers that the exact test works with.
-struct WorldView {
-  Rect area;
-  float margin = 0;
-};
+/// Some thousand times the rounding error of single precision, for margins around the sizes of what is
+/// compared: beyond them, the exact test cannot but agree.
 constexpr float kSlack = 1e-4f;
-
-std::optional<WorldView> WorldInView(const Camera& camera, const Rect& screenArea, bool isTurned) {
-  const float scale = camera.PixelsPerUnit(1);
-  if (!camera.isOrthographic || isTurned || !(scale > 0 && std::isfinite(scale))) return std::nullopt;
-  const Vec2 eye(camera.Object().Position());
-  const Vec2 center = screenArea.Center();
-  const Vec2 min = (screenArea.Min() - center) / scale;
-  const Vec2 max = (screenArea.Max() - center) / scale;
-  const Rect area = Rect::FromCorners(eye + Vec2{min.x, -max.y}, eye + Vec2{max.x, -min.y});
-  const float size = std::abs(eye.x) + std::abs(eye.y) + area.width + area.height +
-                     (std::abs(center.x) + std::abs(center.y)) / scale;
-  return WorldView{area, kSlack * (1 + size)};
-}
-
-/// Whether `box` lies so far outside the view that the exact test must find it out of view too.
-bool IsSurelyOutside(const Rect& box, const WorldView& view) {
-  const float margin = view.margin + kSlack * (box.width + box.height);
-  const Rect& area = view.area;
-  return box.x > area.Max().x + margin || box.Max().x < area.x - margin || box.y > area.Max().y + margin ||
-         box.Max().y < area.y - margin;
-}
 
 void PaintBackdrop(DrawList& list, const Camera& camera, const Rect& area) {
   const Vec2 size = camera.backdrop->Size();
@@ -84,6 +59,45 @@ void PaintRenderer(DrawList& list, const Renderer& renderer, const Affine& toScr
 }
 
 }  // namespace
+
+std::optional<WorldPainter::WorldView> WorldPainter::WorldInView(const Camera& camera, const Rect& screenArea,
+                                                                 bool isTurned) {
+  const float scale = camera.PixelsPerUnit(1);
+  if (!camera.isOrthographic || isTurned || !(scale > 0 && std::isfinite(scale))) return std::nullopt;
+  const Vec2 eye(camera.Object().Position());
+  const Vec2 center = screenArea.Center();
+  const Vec2 min = (screenArea.Min() - center) / scale;
+  const Vec2 max = (screenArea.Max() - center) / scale;
+  const Vec2 size = max - min;
+  const Vec2 margin(kSlack * (1 + std::abs(eye.x) + std::abs(eye.y) + size.x + size.y +
+                              (std::abs(center.x) + std::abs(center.y)) / scale));
+  return WorldView{eye + Vec2{min.x, -max.y} - margin, eye + Vec2{max.x, -min.y} + margin};
+}
+
+bool WorldPainter::IsSurelyOutside(Renderer& renderer, const WorldView& view) {
+  Renderer::Outline& outline = renderer.m_outline;
+  const std::uint64_t bounds = renderer.BoundsStamp();
+  if (bounds == 0 || bounds != outline.boundsStamp) return false;
+  const SceneObject& object = renderer.Object();
+  if (outline.placementStamp != object.PlacementStamp()) {
+    const Rect box = Affine::From(object.LocalToWorld()).Apply(outline.local);
+    const Vec2 margin(kSlack * (box.width + box.height));
+    outline.reachMin = box.Min() - margin;
+    outline.reachMax = box.Max() + margin;
+    outline.placementStamp = object.PlacementStamp();
+  }
+  // Most lie above or below the view.
+  return outline.reachMin.y > view.max.y || outline.reachMax.y < view.min.y ||
+         outline.reachMin.x > view.max.x || outline.reachMax.x < view.min.x;
+}
+
+const Rect& WorldPainter::KeptLocalBounds(Renderer& renderer) {
+  Renderer::Outline& outline = renderer.m_outline;
+  const std::uint64_t bounds = renderer.BoundsStamp();
+  if (bounds == 0 || bounds != outline.boundsStamp)
+    outline = {.boundsStamp = bounds, .local = renderer.LocalBounds()};
+  return outline.local;
+}
 
 void WorldPainter::PaintCameras(DrawList& list) {
   for (Renderer* renderer : Renderer::Running()) renderer->m_isInView = false;
@@ -127,8 +141,7 @@ void WorldPainter::CollectSeenBy(const Camera& camera, const Rect& screenArea) {
   for (Renderer* renderer : Renderer::Running()) {
     const SceneObject& object = renderer->Object();
     if (renderer->isHeldByUI || !(camera.cullingMask & Layers::MaskOf(object.layer))) continue;
-    const Rect* kept = worldInView ? renderer->KeptWorldBounds() : nullptr;
-    if (kept && IsSurelyOutside(*kept, *worldInView)) continue;
+    if (worldInView && IsSurelyOutside(*renderer, *worldInView)) continue;
     Mat4 seen = object.LocalToWorld();
     seen[3] -= Vec4(eye, 0);
     if (isTurned) seen = turn * seen;
@@ -142,7 +155,7 @@ void WorldPainter::CollectSeenBy(const Camera& camera, const Rect& screenArea) {
     const Affine toScreen{Vec2(seen[0]) * toPixels, Vec2(seen[1]) * toPixels,
                           center + Vec2(seen[3]) * toPixels};
     Guarded([&] {
-      if (!toScreen.Apply(renderer->KeptLocalBounds()).Overlaps(screenArea)) return;
+      if (!toScreen.Apply(KeptLocalBounds(*renderer)).Overlaps(screenArea)) return;
       renderer->m_isInView = true;
       Collect(*renderer, toScreen, distance);
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <optional>
 #include <vector>
 
 #include "platform/render/camera.h"
@@ -34,6 +35,18 @@ class WorldPainter {
     Rank own;
     const Component* group = nullptr;
   };
+
+  /// What an upright orthographic camera shows of the world, grown by a margin far beyond rounding.
+  struct WorldView {
+    Vec2 min, max;
+  };
+
+  static std::optional<WorldView> WorldInView(const Camera& camera, const Rect& screenArea, bool isTurned);
+  /// Whether what the renderer keeps of its outline lies so far outside the view that the exact test must
+  /// find it out of view too; false while its local bounds are not kept.
+  static bool IsSurelyOutside(Renderer& renderer, const WorldView& view);
+  /// `LocalBounds`, asked for again only when `BoundsStamp` says that they may have changed.
+  static const Rect& KeptLocalBounds(Renderer& renderer);
 
   void PaintCamera(DrawList& list, const Camera& camera);
   void CollectSeenBy(const Camera& camera, const Rect& screenArea);
