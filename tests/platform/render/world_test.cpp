@@ -171,6 +171,16 @@ TEST_F(World, RendererOutOfViewIsLookedAtAgainAfterEachChange) {
   }
 }
 
+TEST_F(World, TextOutOfViewIsLookedAtAgainWhenItChanges) {
+  const auto text = SceneObject::Create("depth")->AddComponent<WorldText>();
+  text->Object().SetPosition({-3.65f, 0, 0});
+  RunFrames(2);
+  ASSERT_FALSE(text->IsVisible());
+  text->SetText("a line that reaches into the view");
+  RunFrames();
+  EXPECT_TRUE(text->IsVisible());
+}
+
 TEST_F(World, NoticeMayDestroyRenderersThatAreStillToBeTold) {
   const auto school = SceneObject::Create("school");
   for (int i = 0; i < 3; ++i) {
