@@ -26,8 +26,25 @@ void Renderer::OnDisable() {
   SetVisible(false);
 }
 
+std::vector<Renderer*>& Renderer::Visible() {
+  struct VisibleRenderers {
+    std::vector<Renderer*> list;  // a type of its own, as `Running` has the plain vector
+  };
+  return Immortal<VisibleRenderers>().list;
+}
+
 void Renderer::SetVisible(bool isVisible) {
-  if (std::exchange(m_isVisible, isVisible) != isVisible) Object().AnnounceVisibility(isVisible);
+  if (std::exchange(m_isVisible, isVisible) == isVisible) return;
+  std::vector<Renderer*>& visible = Visible();
+  if (isVisible) {
+    m_visibleSlot = visible.size();
+    visible.push_back(this);
+  } else {
+    visible.at(m_visibleSlot) = visible.back();
+    visible[m_visibleSlot]->m_visibleSlot = m_visibleSlot;
+    visible.pop_back();
+  }
+  Object().AnnounceVisibility(isVisible);
 }
 
 }  // namespace Platform

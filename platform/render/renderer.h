@@ -72,12 +72,15 @@ class Renderer : public Component {
   };
 
   static std::vector<Renderer*>& Running();
+  /// The running renderers that are visible, in no order.
+  static std::vector<Renderer*>& Visible();
   void SetVisible(bool isVisible);
 
   std::uint64_t m_birth;
-  std::size_t m_slot = 0;  ///< in `Running`
+  std::size_t m_slot = 0;         ///< in `Running`
+  std::size_t m_visibleSlot = 0;  ///< in `Visible`, while it is visible
   bool m_isVisible = false;
-  bool m_isInView = false;  ///< of a camera, in the frame being drawn
+  std::uint64_t m_lastSeen = 0;  ///< the last painting of the cameras in which one of them saw it
   Outline m_outline;
 };
 

@@ -100,7 +100,9 @@ const Rect& WorldPainter::KeptLocalBounds(Renderer& renderer) {
 }
 
 void WorldPainter::PaintCameras(DrawList& list) {
-  for (Renderer* renderer : Renderer::Running()) renderer->m_isInView = false;
+  static std::uint64_t paintings = 0;
+  m_painting = ++paintings;
+  m_seen.clear();
   m_cameras.clear();
   for (const Camera* camera : Camera::Running()) {
     m_cameras.insert(std::ranges::upper_bound(m_cameras, camera->depth, {}, &Camera::depth), camera);
@@ -156,7 +158,7 @@ void WorldPainter::CollectSeenBy(const Camera& camera, const Rect& screenArea) {
                           center + Vec2(seen[3]) * toPixels};
     Guarded([&] {
       if (!toScreen.Apply(KeptLocalBounds(*renderer)).Overlaps(screenArea)) return;
-      renderer->m_isInView = true;
+      if (std::exchange(renderer->m_lastSeen, m_painting) != m_painting) m_seen.push_back(renderer);
       Collect(*renderer, toScreen, distance);
     });
   }
@@ -194,12 +196,17 @@ void WorldPainter::PaintCollected(DrawList& list, const Paint& paint) {
 
 void WorldPainter::AnnounceVisibility() {
   // The notices may switch renderers on and off; a destroyed one stays in memory until the frame ends.
+  // They are told in the order in which they run, as if all the running ones had been looked at.
   m_changed.clear();
-  for (Renderer* renderer : Renderer::Running()) {
-    if (renderer->m_isInView != renderer->m_isVisible) m_changed.push_back(renderer);
+  for (Renderer* renderer : m_seen) {
+    if (!renderer->m_isVisible) m_changed.push_back(renderer);
   }
+  for (Renderer* renderer : Renderer::Visible()) {
+    if (renderer->m_lastSeen != m_painting) m_changed.push_back(renderer);
+  }
+  std::ranges::sort(m_changed, {}, &Renderer::m_slot);
   for (Renderer* renderer : m_changed) {
-    if (renderer->IsRunning()) renderer->SetVisible(renderer->m_isInView);
+    if (renderer->IsRunning()) renderer->SetVisible(renderer->m_lastSeen == m_painting);
   }
 }
 

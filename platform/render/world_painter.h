@@ -56,6 +56,8 @@ class WorldPainter {
 
   std::vector<const Camera*> m_cameras;
   std::vector<Entry> m_entries;
+  std::uint64_t m_painting = 0;   ///< the number of the last `PaintCameras`, counted over all painters
+  std::vector<Renderer*> m_seen;  ///< by any camera in that painting
   std::vector<Renderer*> m_changed;
 };
 

@@ -181,6 +181,31 @@ TEST_F(World, TextOutOfViewIsLookedAtAgainWhenItChanges) {
   EXPECT_TRUE(text->IsVisible());
 }
 
+TEST_F(World, NoticesOfAFrameComeInTheOrderInWhichTheRenderersRun) {
+  struct Teller : Component {
+    void OnBecameVisible() override { *log += name + '+'; }
+    void OnBecameInvisible() override { *log += name + '-'; }
+    std::string* log = nullptr;
+    std::string name;
+  };
+  std::string log;
+  std::vector<Handle<SpriteRenderer>> renderers;
+  for (const char* name : {"a", "b", "c"}) {
+    renderers.push_back(AddSprite(PlainSprite(kRed), {static_cast<float>(renderers.size()), 0, 0}));
+    const auto teller = renderers.back()->Object().AddComponent<Teller>();
+    teller->log = &log;
+    teller->name = name;
+  }
+  RunFrames();
+  renderers[1]->Object().SetPosition({0, 20, 0});
+  RunFrames();
+  renderers[1]->Object().SetPosition({1, 0, 0});
+  RunFrames();
+  camera->Object().SetPosition({0, -20, 0});
+  RunFrames();
+  EXPECT_EQ(log, "a+b+c+b-b+a-b-c-");
+}
+
 TEST_F(World, NoticeMayDestroyRenderersThatAreStillToBeTold) {
   const auto school = SceneObject::Create("school");
   for (int i = 0; i < 3; ++i) {
