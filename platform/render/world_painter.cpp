@@ -74,18 +74,22 @@ std::optional<WorldPainter::WorldView> WorldPainter::WorldInView(const Camera& c
   return WorldView{eye + Vec2{min.x, -max.y} - margin, eye + Vec2{max.x, -min.y} + margin};
 }
 
-bool WorldPainter::IsSurelyOutside(Renderer& renderer, const WorldView& view) {
+void WorldPainter::KeepReach(Renderer& renderer) {
   Renderer::Outline& outline = renderer.m_outline;
+  const SceneObject& object = renderer.Object();
+  const Rect box = Affine::From(object.LocalToWorld()).Apply(outline.local);
+  const Vec2 margin(kSlack * (box.width + box.height));
+  outline.reachMin = box.Min() - margin;
+  outline.reachMax = box.Max() + margin;
+  outline.placementStamp = object.PlacementStamp();
+}
+
+// Inline, as it is asked of nearly every renderer.
+inline bool WorldPainter::IsSurelyOutside(Renderer& renderer, const WorldView& view) {
+  const Renderer::Outline& outline = renderer.m_outline;
   const std::uint64_t bounds = renderer.BoundsStamp();
   if (bounds == 0 || bounds != outline.boundsStamp) return false;
-  const SceneObject& object = renderer.Object();
-  if (outline.placementStamp != object.PlacementStamp()) {
-    const Rect box = Affine::From(object.LocalToWorld()).Apply(outline.local);
-    const Vec2 margin(kSlack * (box.width + box.height));
-    outline.reachMin = box.Min() - margin;
-    outline.reachMax = box.Max() + margin;
-    outline.placementStamp = object.PlacementStamp();
-  }
+  if (outline.placementStamp != renderer.Object().PlacementStamp()) KeepReach(renderer);
   // Most lie above or below the view.
   return outline.reachMin.y > view.max.y || outline.reachMax.y < view.min.y ||
          outline.reachMin.x > view.max.x || outline.reachMax.x < view.min.x;

@@ -33,7 +33,7 @@ Vec3 SafeDivide(Vec3 value, Vec3 divisor) {
 
 /// `matrix * column`, summed in the order of a product of matrices, so that a column worked out alone is the
 /// same to the last bit as one worked out with the others.
-Vec4 ColumnOfProduct(const Mat4& matrix, const Vec4& column) {
+inline Vec4 ColumnOfProduct(const Mat4& matrix, const Vec4& column) {
   return matrix[0] * column[0] + matrix[1] * column[1] + matrix[2] * column[2] + matrix[3] * column[3];
 }
 
