@@ -84,8 +84,7 @@ void WorldPainter::KeepReach(Renderer& renderer) {
   outline.placementStamp = object.PlacementStamp();
 }
 
-// Inline, as it is asked of nearly every renderer.
-inline bool WorldPainter::IsSurelyOutside(Renderer& renderer, const WorldView& view) {
+bool WorldPainter::IsSurelyOutside(Renderer& renderer, const WorldView& view) {
   const Renderer::Outline& outline = renderer.m_outline;
   const std::uint64_t bounds = renderer.BoundsStamp();
   if (bounds == 0 || bounds != outline.boundsStamp) return false;

@@ -43,8 +43,9 @@ class WorldPainter {
 
   static std::optional<WorldView> WorldInView(const Camera& camera, const Rect& screenArea, bool isTurned);
   /// Whether what the renderer keeps of its outline lies so far outside the view that the exact test must
-  /// find it out of view too; false while its local bounds are not kept.
-  static bool IsSurelyOutside(Renderer& renderer, const WorldView& view);
+  /// find it out of view too; false while its local bounds are not kept. Inline, as it is asked of nearly
+  /// every renderer.
+  static inline bool IsSurelyOutside(Renderer& renderer, const WorldView& view);
   /// Works out the grown world rectangle of the renderer's kept local bounds at its current placement.
   static void KeepReach(Renderer& renderer);
   /// `LocalBounds`, asked for again only when `BoundsStamp` says that they may have changed.

@@ -109,7 +109,8 @@ TEST_F(World, RendererOutOfViewIsLookedAtAgainAfterEachChange) {
   };
   const std::shared_ptr<const Sprite> square = picture(100);
   const std::shared_ptr<const Sprite> wide = picture(200);
-  // The view spans x from -3.6 to 3.6 and y from -6.4 to 6.4; each sprite starts 0.01 beyond an edge.
+  // The view spans x from -3.6 to 3.6 and y from -6.4 to 6.4; each sprite starts 0.01 beyond an edge, and
+  // the camera moves just far enough to show a tenth of a pixel of it.
   constexpr Vec3 kLeft{-4.61f, 0, 0};
   constexpr Vec3 kRight{3.61f, 0, 0};
   constexpr Vec3 kBelow{0, -6.41f, 0};
@@ -149,11 +150,11 @@ TEST_F(World, RendererOutOfViewIsLookedAtAgainAfterEachChange) {
       {"flipped", kRight, [](SpriteRenderer& sprite, SceneObject&) { sprite.SetFlipX(true); }},
       {"camera moved a little", kRight,
        [&](SpriteRenderer&, SceneObject&) {
-         camera->Object().SetPosition({0.02f, 0, 0});
+         camera->Object().SetPosition({0.011f, 0, 0});
        }},
       {"camera lowered a little", kBelow,
        [&](SpriteRenderer&, SceneObject&) {
-         camera->Object().SetPosition({0, -0.02f, 0});
+         camera->Object().SetPosition({0, -0.011f, 0});
        }},
   };
   for (const Case& test : cases) {
