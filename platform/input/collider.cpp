@@ -154,10 +154,15 @@ const Collider::KnownShape& Collider::Shape() const {
   return *m_knownShape;
 }
 
+const SpriteRenderer* Collider::FindFirstSprite() const {
+  m_sprite = Object().GetComponent<SpriteRenderer>();
+  return m_sprite.Get();
+}
+
 Rect Collider::LocalBox(std::optional<Vec2> size) const {
   if (size) return Rect::FromCorners(-*size / 2.0f, *size / 2.0f);
-  if (!m_sprite) m_sprite = Object().GetComponent<SpriteRenderer>();
-  return m_sprite ? m_sprite->LocalBounds() : Rect{-0.5f, -0.5f, 1, 1};
+  const SpriteRenderer* sprite = FirstSprite();
+  return sprite ? sprite->LocalBounds() : Rect{-0.5f, -0.5f, 1, 1};
 }
 
 Rect ColliderShape::Bounds() const {
@@ -211,7 +216,12 @@ void Collider::OnDisable() {
 
 ColliderShape BoxCollider2D::WorldShape() const { return BoxShape(Object(), LocalBox(size), offset); }
 Collider::ShapeInputs BoxCollider2D::CurrentShapeInputs() const {
-  return {Object().PlacementStamp(), offset, LocalBox(size)};
+  const std::uint64_t placement = Object().PlacementStamp();
+  if (size) return {placement, offset, LocalBox(size)};
+  // A sprite's stamp is cheaper to ask for than its bounds, and no two renderers share one.
+  const SpriteRenderer* sprite = FirstSprite();
+  const std::uint64_t bounds = sprite ? sprite->BoundsStamp() : 0;
+  return {placement, offset, bounds != 0 ? Rect{} : LocalBox(size), bounds};
 }
 void BoxCollider2D::CloneOnto(SceneObject& copy) const { CloneCollider(*this, copy).size = size; }
 

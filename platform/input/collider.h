@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -49,14 +50,23 @@ class Collider : public Component {
     std::uint64_t placement = 0;
     Vec2 offset{0, 0};
     Rect extent;
+    /// Of the sprite renderer whose bounds the shape fits, standing in for them where it is not 0.
+    std::uint64_t spriteBounds = 0;
 
-    bool operator==(const ShapeInputs&) const = default;
+    /// Bit for bit, which is cheaper than by value; a 0 against a -0 only makes the shape again.
+    bool operator==(const ShapeInputs& other) const { return std::memcmp(this, &other, sizeof other) == 0; }
   };
+  static_assert(sizeof(ShapeInputs) == 2 * sizeof(std::uint64_t) + sizeof(Vec2) + sizeof(Rect), "no padding");
   /// A placement of 0 keeps nothing.
   virtual ShapeInputs CurrentShapeInputs() const { return {}; }
   /// The box in the object's own space before the offset: of `size`, or else around the object's sprite,
   /// or else one unit square.
   Rect LocalBox(std::optional<Vec2> size) const;
+  /// Null if the object has none.
+  const SpriteRenderer* FirstSprite() const {
+    const SpriteRenderer* sprite = m_sprite.Get();
+    return sprite ? sprite : FindFirstSprite();
+  }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -77,6 +87,7 @@ class Collider : public Component {
   };
 
   const KnownShape& Shape() const;
+  const SpriteRenderer* FindFirstSprite() const;
 
   /// The first sprite renderer of the object, looked for again only while there is none. One added later
   /// comes after it, so it stays the first for as long as it lives.

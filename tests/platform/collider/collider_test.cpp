@@ -108,6 +108,20 @@ TEST(Collider, ABoxFollowsTheSpriteOfItsStillObject) {
   const std::vector<Case> cases = {
       {"new sprite", [&](SceneObject& fish) { fish.GetComponent<SpriteRenderer>()->SetSprite(over); }},
       {"flipped", [&](SceneObject& fish) { fish.GetComponent<SpriteRenderer>()->SetFlipX(true); }},
+      {"resized",
+       [&](SceneObject& fish) {
+         const auto sprite = fish.GetComponent<SpriteRenderer>();
+         sprite->SetDrawMode(SpriteDrawMode::Sliced);
+         sprite->SetSize({-5, 1});
+       }},
+      {"given a size", [&](SceneObject& fish) { fish.GetComponent<BoxCollider2D>()->size = Vec2(7, 1); }},
+      {"own size dropped",
+       [&](SceneObject& fish) {
+         fish.GetComponent<BoxCollider2D>()->size = Vec2(1, 1);
+         fish.GetComponent<SpriteRenderer>()->SetSprite(over);
+         Testing::RunFrames(2);
+         fish.GetComponent<BoxCollider2D>()->size.reset();
+       }},
       {"sprite removed",
        [&](SceneObject& fish) {
          fish.AddComponent<SpriteRenderer>()->SetSprite(over);
