@@ -80,12 +80,11 @@ class ContactFinder {
     return nullptr;
   }
 
-  /// The same as `BodyOf`, kept while the collider's place in the tree and the bodies stay as they are. A
-  /// new parent always changes the placement.
-  Rigidbody2D* KnownBodyOf(Collider& collider) const {
+  /// The same as `BodyOf`, kept while the collider's place in the tree, given by its placement stamp, and the
+  /// bodies stay as they are. A new parent always changes the placement; a placement of 0 keeps nothing.
+  Rigidbody2D* KnownBodyOf(Collider& collider, std::uint64_t placement) const {
     Collider::KnownBody& known = collider.m_knownBody;
-    const std::uint64_t placement = collider.Object().PlacementStamp();
-    if (known.placement != placement || known.bodies != bodyChanges) {
+    if (placement == 0 || known.placement != placement || known.bodies != bodyChanges) {
       known = {placement, bodyChanges, BodyOf(collider)};
     }
     return known.body;
@@ -93,8 +92,18 @@ class ContactFinder {
 
   void Step() {
     m_contacts.clear();
-    for (std::size_t i = 0; i < colliders.size() && !bodies.empty(); ++i) {
-      if (colliders[i]->Is2D() && KnownBodyOf(*colliders[i])) Search(i);
+    m_known.clear();
+    if (!bodies.empty()) {
+      // Each shape and body is brought up to date once, however many movers test it.
+      for (Collider* collider : colliders) {
+        if (!collider->Is2D()) continue;
+        const Collider::KnownShape& known = collider->Shape();
+        const bool isMover = KnownBodyOf(*collider, known.inputs.placement) != nullptr;
+        m_known.push_back({collider, known.bottom, known.top, isMover});
+      }
+      for (std::size_t i = 0; i < m_known.size(); ++i) {
+        if (m_known[i].isMover) Search(i);
+      }
     }
     // A notice may switch off or destroy any collider, so all contacts are found before the first is told.
     std::ranges::sort(m_contacts, {}, &Contact::distance);
@@ -105,7 +114,7 @@ class ContactFinder {
   }
 
   void Search(std::size_t moverIndex) {
-    Collider& mover = *colliders[moverIndex];
+    Collider& mover = *m_known[moverIndex].collider;
     const ColliderShape shape = mover.WorldShape();
     const Vec2 center = shape.Bounds().Center();
     const Vec2 start = mover.m_lastCenter.value_or(center);
@@ -116,14 +125,13 @@ class ContactFinder {
     const float back = -glm::dot(center - start, upward);
 
     m_touching.clear();
-    for (std::size_t i = 0; i < colliders.size(); ++i) {
-      Collider& other = *colliders[i];
-      if (&other.Object() == &mover.Object() || !other.Is2D() || !(mover.isTrigger || other.isTrigger))
-        continue;
-      const Collider::KnownShape& known = other.Shape();
+    for (std::size_t i = 0; i < m_known.size(); ++i) {
+      const Known& known = m_known[i];
       if (AreApart(mine, {known.bottom, known.top}, back)) continue;
-      if (i < moverIndex && KnownBodyOf(other)) continue;  // That one has searched already.
-      const ColliderShape& otherShape = known.shape;
+      Collider& other = *known.collider;
+      if (&other.Object() == &mover.Object() || !(mover.isTrigger || other.isTrigger)) continue;
+      if (i < moverIndex && known.isMover) continue;  // That one has searched already.
+      const ColliderShape& otherShape = other.m_knownShape->shape;
       if (!shape.Touches(otherShape, center - start)) continue;
       const bool isNew =
           std::ranges::find(mover.m_touching, &other, &Handle<Collider>::Get) == mover.m_touching.end();
@@ -140,6 +148,15 @@ class ContactFinder {
     }
   }
 
+  /// A running 2D collider as the step found it.
+  struct Known {
+    Collider* collider;
+    float bottom;  ///< of its shadow on the y axis
+    float top;
+    bool isMover;
+  };
+
+  std::vector<Known> m_known;
   std::vector<Contact> m_contacts;
   std::vector<Handle<Collider>> m_touching;
 };

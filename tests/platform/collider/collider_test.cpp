@@ -156,6 +156,39 @@ TEST(Collider, ABoxFollowsTheSpriteOfItsStillObject) {
   }
 }
 
+// Which colliders search is known from the tree, so it must follow a collider that changes its place in it.
+TEST(Collider, AColliderSearchesWhileItHangsBelowABody) {
+  const auto line = SceneObject::Create("line");
+  line->AddComponent<Rigidbody2D>();
+  const auto hook = line->AddComponent<Hook>();
+  const auto tip = SceneObject::Create("tip");
+  tip->AddComponent<CircleCollider2D>()->isTrigger = true;
+  AddFish("first", {0, -10});
+  Testing::RunFrames(2);
+
+  tip->SetParent(line);
+  tip->SetPosition({0, -10, 0});
+  Testing::RunFrames(2);
+  EXPECT_THAT(hook->entered, testing::ElementsAre("first"));
+  EXPECT_GT(hook->stays, 0);
+
+  tip->SetParent({});
+  const int stays = hook->stays;
+  Testing::RunFrames(2);
+  EXPECT_EQ(hook->stays, stays);
+
+  // A body that comes later, on the line's parent, is found as well.
+  line->GetComponent<Rigidbody2D>()->Destroy();
+  tip->SetParent(line);
+  const auto boat = SceneObject::Create("boat");
+  line->SetParent(boat);
+  boat->AddComponent<Rigidbody2D>();
+  const auto boatHook = boat->AddComponent<Hook>();
+  Testing::RunFrames(2);
+  EXPECT_GT(boatHook->stays, 0);
+  EXPECT_EQ(hook->stays, stays);
+}
+
 TEST(Collider, AColliderBelowABodyReportsToTheBodysObject) {
   const auto line = SceneObject::Create("line");
   line->AddComponent<Rigidbody2D>();
