@@ -25,10 +25,12 @@ Span Project(const ColliderShape& shape, Vec2 unitAxis) {
   return span;
 }
 
-/// Whether a shape that moved `back` against the axis in the step, and is now at `mine`, missed `theirs`.
-bool AreApart(Span mine, Span theirs, float back) {
-  return mine.max + std::max(back, 0.0f) < theirs.min || theirs.max < mine.min + std::min(back, 0.0f);
+/// What a shape that moved `back` against the axis in the step, and is now at `mine`, passed over.
+Span Swept(Span mine, float back) {
+  return {mine.min + std::min(back, 0.0f), mine.max + std::max(back, 0.0f)};
 }
+
+bool AreApart(Span swept, Span theirs) { return swept.max < theirs.min || theirs.max < swept.min; }
 
 Vec2 Across(Vec2 direction) { return {-direction.y, direction.x}; }
 
@@ -59,6 +61,7 @@ class ContactFinder {
   }
 
   std::vector<Collider*> colliders;
+  std::vector<Collider*> colliders2D;  ///< The same without those that only the 3D ray caster sees.
   std::vector<Rigidbody2D*> bodies;
   std::uint64_t bodyChanges = 0;
 
@@ -92,18 +95,18 @@ class ContactFinder {
 
   void Step() {
     m_contacts.clear();
-    m_known.clear();
     if (!bodies.empty()) {
       // Each shape and body is brought up to date once, however many movers test it.
-      for (Collider* collider : colliders) {
-        if (!collider->Is2D()) continue;
-        const Collider::KnownShape& known = collider->Shape();
-        const bool isMover = KnownBodyOf(*collider, known.inputs.placement) != nullptr;
-        m_known.push_back({collider, known.bottom, known.top, isMover});
+      m_known.resize(colliders2D.size());
+      m_movers.clear();
+      for (std::size_t i = 0; i < colliders2D.size(); ++i) {
+        Collider& collider = *colliders2D[i];
+        const Collider::KnownShape& known = collider.Shape();
+        const bool isMover = KnownBodyOf(collider, known.inputs.placement) != nullptr;
+        m_known[i] = {&collider, known.bottom, known.top, isMover};
+        if (isMover) m_movers.push_back(i);
       }
-      for (std::size_t i = 0; i < m_known.size(); ++i) {
-        if (m_known[i].isMover) Search(i);
-      }
+      for (const std::size_t mover : m_movers) Search(mover);
     }
     // A notice may switch off or destroy any collider, so all contacts are found before the first is told.
     std::ranges::sort(m_contacts, {}, &Contact::distance);
@@ -121,13 +124,12 @@ class ContactFinder {
     mover.m_lastCenter = center;
     // The first test of `Touches`, made here on the kept shadows so that far colliders cost little.
     const Vec2 upward = glm::normalize(Vec2{0, 1});
-    const Span mine = Project(shape, upward);
-    const float back = -glm::dot(center - start, upward);
+    const Span swept = Swept(Project(shape, upward), -glm::dot(center - start, upward));
 
     m_touching.clear();
     for (std::size_t i = 0; i < m_known.size(); ++i) {
       const Known& known = m_known[i];
-      if (AreApart(mine, {known.bottom, known.top}, back)) continue;
+      if (AreApart(swept, {known.bottom, known.top})) continue;
       Collider& other = *known.collider;
       if (&other.Object() == &mover.Object() || !(mover.isTrigger || other.isTrigger)) continue;
       if (i < moverIndex && known.isMover) continue;  // That one has searched already.
@@ -156,19 +158,16 @@ class ContactFinder {
     bool isMover;
   };
 
-  std::vector<Known> m_known;
+  std::vector<Known> m_known;  ///< In the order of `colliders2D`.
+  std::vector<std::size_t> m_movers;
   std::vector<Contact> m_contacts;
   std::vector<Handle<Collider>> m_touching;
 };
 
-const Collider::KnownShape& Collider::Shape() const {
-  const ShapeInputs inputs = CurrentShapeInputs();
-  if (inputs.placement == 0 || !m_knownShape || m_knownShape->inputs != inputs) {
-    const ColliderShape shape = WorldShape();
-    const Span shadow = Project(shape, glm::normalize(Vec2{0, 1}));
-    m_knownShape = {inputs, shape, shadow.min, shadow.max};
-  }
-  return *m_knownShape;
+const Collider::KnownShape& Collider::RemakeShape(const ShapeInputs& inputs) const {
+  const ColliderShape shape = WorldShape();
+  const Span shadow = Project(shape, glm::normalize(Vec2{0, 1}));
+  return m_knownShape.emplace(KnownShape{inputs, shape, shadow.min, shadow.max});
 }
 
 const SpriteRenderer* Collider::FindFirstSprite() const {
@@ -193,7 +192,7 @@ bool ColliderShape::Touches(const ColliderShape& other, Vec2 travel) const {
   const auto isApartOn = [&](Vec2 axis) {
     if (axis == Vec2(0)) return false;
     axis = glm::normalize(axis);
-    return AreApart(Project(*this, axis), Project(other, axis), -glm::dot(travel, axis));
+    return AreApart(Swept(Project(*this, axis), -glm::dot(travel, axis)), Project(other, axis));
   };
   if (isApartOn({0, 1}) || isApartOn({1, 0}) || isApartOn(Across(travel))) return false;
   for (const ColliderShape* shape : {this, &other}) {
@@ -223,10 +222,16 @@ std::vector<Handle<Collider>> Collider::At(Vec2 worldPoint) {
   return hits;
 }
 
-void Collider::OnEnable() { Immortal<ContactFinder>().colliders.push_back(this); }
+void Collider::OnEnable() {
+  ContactFinder& finder = Immortal<ContactFinder>();
+  finder.colliders.push_back(this);
+  if (Is2D()) finder.colliders2D.push_back(this);
+}
 
 void Collider::OnDisable() {
-  std::erase(Immortal<ContactFinder>().colliders, this);
+  ContactFinder& finder = Immortal<ContactFinder>();
+  std::erase(finder.colliders, this);
+  std::erase(finder.colliders2D, this);
   m_lastCenter.reset();
   m_touching.clear();
 }

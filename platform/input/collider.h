@@ -86,7 +86,12 @@ class Collider : public Component {
     Rigidbody2D* body = nullptr;
   };
 
-  const KnownShape& Shape() const;
+  const KnownShape& Shape() const {
+    const ShapeInputs inputs = CurrentShapeInputs();
+    if (inputs.placement != 0 && m_knownShape && m_knownShape->inputs == inputs) return *m_knownShape;
+    return RemakeShape(inputs);
+  }
+  const KnownShape& RemakeShape(const ShapeInputs& inputs) const;
   const SpriteRenderer* FindFirstSprite() const;
 
   /// The first sprite renderer of the object, looked for again only while there is none. One added later
