@@ -31,8 +31,8 @@ void AddFish(std::string name, Vec2 at) {
 }
 
 /// A trigger on a body of its own, which notes what it meets.
-auto AddHook() {
-  const auto object = SceneObject::Create("hook");
+auto AddHook(std::string name = "hook") {
+  const auto object = SceneObject::Create(std::move(name));
   object->AddComponent<Rigidbody2D>();
   object->AddComponent<CircleCollider2D>()->isTrigger = true;
   return object->AddComponent<Hook>();
@@ -154,6 +154,29 @@ TEST(Collider, ABoxFollowsTheSpriteOfItsStillObject) {
     hook->entered.clear();
     fish->Destroy();
   }
+}
+
+// Two movers that meet are one contact, told to both, whichever of them searches.
+TEST(Collider, TwoHooksMeetOnceAndAgainAfterOneWasOff) {
+  const auto first = AddHook("first");
+  const auto second = AddHook("second");
+  Testing::RunFrames(3);
+  EXPECT_THAT(first->entered, testing::ElementsAre("second"));
+  EXPECT_THAT(second->entered, testing::ElementsAre("first"));
+  const int stays = first->stays;
+  EXPECT_GT(stays, 0);
+  EXPECT_EQ(second->stays, stays);
+
+  for (const auto& hook : {first, second}) {
+    hook->Object().SetActive(false);
+    Testing::RunFrames(2);
+    hook->Object().SetActive(true);
+    Testing::RunFrames(1);
+  }
+  EXPECT_THAT(first->entered, testing::ElementsAre("second", "second", "second"));
+  EXPECT_THAT(second->entered, testing::ElementsAre("first", "first", "first"));
+  EXPECT_EQ(first->stays, stays);
+  EXPECT_EQ(second->stays, stays);
 }
 
 // Which colliders search is known from the tree, so it must follow a collider that changes its place in it.
