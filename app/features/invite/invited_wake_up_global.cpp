@@ -27,13 +27,20 @@ const InviteWakeup_summary& InvitedWakeUpGlobal::SummaryData() const {
   return wakeUp && wakeUp->summary ? *wakeUp->summary : kNone;
 }
 
+// A configuration without the links, or none at all, gives no link to copy.
 std::string InvitedWakeUpGlobal::InvitedLink() const {
-  return ConfData() ? ConfData()->share_links->more + InvitedCode() : "";
+  return ConfData() && ConfData()->share_links ? ConfData()->share_links->more + InvitedCode() : "";
+}
+
+// A configuration without the invitation rules, or none at all, rewards nothing.
+const ConfigInvite& InvitedWakeUpGlobal::InviteRules() const {
+  static const ConfigInvite kNothing;
+  return ConfData() && ConfData()->invite ? *ConfData()->invite : kNothing;
 }
 
 double InvitedWakeUpGlobal::InvitedObtain() const {
   if (!Global().GiftSwitch()) return AppCommonVOStatic::InviteReward;
-  return Global().CashRules().USD_rate * ConfData()->invite->USD;
+  return Global().CashRules().USD_rate * InviteRules().USD;
 }
 
 double InvitedWakeUpGlobal::InviteTotalObtain() const {

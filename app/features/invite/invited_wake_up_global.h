@@ -19,12 +19,12 @@ class InvitedWakeUpGlobal : public Singleton<InvitedWakeUpGlobal> {
   const Nullable<Protocol::Conf>& ConfData() const;
 
   const std::string& InvitedCode() const;
-  /// Empty without an operation configuration.
+  /// Empty without the configuration's links.
   std::string InvitedLink() const;
   /// The player has entered a friend's code.
   bool Invited() const { return PersonalData() && PersonalData()->invited == 1; }
   /// Diamonds for entering a code.
-  double BeInviteReward() const { return ConfData()->invite ? ConfData()->invite->invited_credit : 0; }
+  double BeInviteReward() const { return InviteRules().invited_credit; }
 
   // A wake-up record without its summary, or none at all, counts no friends.
   /// Friends invited.
@@ -44,6 +44,7 @@ class InvitedWakeUpGlobal : public Singleton<InvitedWakeUpGlobal> {
 
  private:
   const Protocol::InviteWakeup_summary& SummaryData() const;
+  const Protocol::ConfigInvite& InviteRules() const;
   std::string RewardText(double amount) const;
 
   Handle<InfoModel> m_infoModel;

@@ -102,6 +102,18 @@ TEST_F(Social, AmountsCountInDollarsWhenTheConfigurationHasNoCashRules) {
   EXPECT_EQ(Text("InviteUI/text_invatationRewards"), "$1.50");
 }
 
+TEST_F(Social, TheInvitationScreenOpensWholeWithoutTheInvitationRulesAndLinks) {
+  Global().ConfData().invite.reset();
+  Global().ConfData().share_links.reset();
+  game.Tap("MainUI/btn_invite");
+  Await("InviteUI");
+  EXPECT_EQ(Text("InviteUI/com_invitedStatus/text_diamondsNumber"), "$0.00");
+  EXPECT_EQ(Text("InviteUI/btn_beinvited"), "BE  INVITED + 0");
+  EXPECT_EQ(Text("InviteUI/btn_invitationLink/text_invitationLink"), "");
+  EXPECT_NE(Text("InviteUI/btn_invitationCode/text_invitationCode"), "");
+  EXPECT_EQ(Text("InviteUI/text_friendNumber"), "0") << "the texts after the rewards are filled in too";
+}
+
 TEST_F(Social, ARefusedOrLostHistoryRequestDoesNotBlockTheNext) {
   int histories = 0;
   Subscriber counter;
