@@ -63,7 +63,14 @@ constexpr Upgrade kEarnings{&PreferencesMgr::Lv_Earning, &PreferencesMgr::SetLv_
                             &PropertyConsumeVO::offlineRevenue,
                             [](const PropertyVO& row) { return ToText(row.offlineRevenue, "p0"); }};
 
-int ServerNow() { return static_cast<int>(DateTimeMgr::Instance().GetServerCurrTimestamp()); }
+int Saturated(std::int64_t value) {
+  return static_cast<int>(
+      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+/// The server's time as a stored stamp can hold it: the clocks stand still at either end of that range
+/// rather than wrap around, whatever time the server sends.
+int ServerNow() { return Saturated(DateTimeMgr::Instance().GetServerCurrTimestamp()); }
 
 }  // namespace
 
@@ -213,19 +220,21 @@ void MainUICtrl::CheckEnergy() {
   using Settings = CommonVOStatic;
   const int stamp = Prefs().Energy_RecoveryStamp();
   if (stamp == 0) return Prefs().SetEnergy_RecoveryStamp(ServerNow());
-  const int elapsed = ServerNow() - stamp;
-  int remaining = 0;
+  // Two stamps can lie further apart than an int holds, and so can what the refills between them bring.
+  const std::int64_t elapsed = std::int64_t{ServerNow()} - stamp;
+  std::int64_t remaining = 0;
   if (Prefs().Energy() == Settings::energy_Max) {
     Prefs().SetEnergy_RecoveryStamp(ServerNow());
   } else if (elapsed <= Settings::energy_Time) {
     remaining = Settings::energy_Time - elapsed;
   } else if (Prefs().Energy() < Settings::energy_Max) {
-    const int refills = elapsed / std::max(Settings::energy_Time, 1);
-    Prefs().SetEnergy(static_cast<int>(std::min<std::int64_t>(
+    const int period = std::max(Settings::energy_Time, 1);
+    const std::int64_t refills = elapsed / period;
+    Prefs().SetEnergy(Saturated(std::min<std::int64_t>(
         Prefs().Energy() + std::int64_t{Settings::energy_Value} * refills, Settings::energy_Max)));
-    Prefs().SetEnergy_RecoveryStamp(stamp + Settings::energy_Time * refills);
+    Prefs().SetEnergy_RecoveryStamp(Saturated(stamp + period * refills));
   }
-  SendUI(UICtrlMsg::UpdateEnergyTime, remaining);
+  SendUI(UICtrlMsg::UpdateEnergyTime, Saturated(remaining));
 }
 
 void MainUICtrl::InitProfit() {
@@ -244,10 +253,12 @@ void MainUICtrl::SyncProfitPrg() {
 
 void MainUICtrl::PayProfitPeriods(int atLeast) {
   const int period = std::max(CommonVOStatic::profit_duration, 1);
-  const int periods = std::max(atLeast, (ServerNow() - Prefs().Profit_Stamp()) / period);
-  Prefs().SetProfit_Stamp(std::min(ServerNow(), Prefs().Profit_Stamp() + periods * period));
-  Prefs().SetProfit(Prefs().Profit() + periods * LogicHelp::GetMaxFishCost() * LogicHelp::GetProfitRatio());
-  m_offsetTime = static_cast<float>(ServerNow() - Prefs().Profit_Stamp());
+  const std::int64_t now = ServerNow();
+  const std::int64_t periods = std::max<std::int64_t>(atLeast, (now - Prefs().Profit_Stamp()) / period);
+  Prefs().SetProfit_Stamp(Saturated(std::min(now, Prefs().Profit_Stamp() + periods * period)));
+  Prefs().SetProfit(Prefs().Profit() +
+                    static_cast<double>(periods) * LogicHelp::GetMaxFishCost() * LogicHelp::GetProfitRatio());
+  m_offsetTime = static_cast<float>(now - Prefs().Profit_Stamp());
   LogicHelp::DelayCall(this, static_cast<float>(period) - m_offsetTime, {this, &MainUICtrl::SyncProfitPrg});
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <set>
 
 #include "app/game/main/logic_help.h"
@@ -11,6 +12,7 @@
 #include "app/shell/config/static_tables.h"
 #include "app/shell/preferences/preferences_mgr.h"
 #include "framework/core/app.h"
+#include "framework/core/date_time_mgr.h"
 #include "framework/net/channel/channel.h"
 #include "framework/presentation/audio_mgr.h"
 #include "framework/presentation/camera_mgr.h"
@@ -275,6 +277,37 @@ TEST_F(Game, ARestartInMidFlightFinishesWhatTheRewardBegan) {
   collectAndRestart("UnlockFishUI");
   EXPECT_EQ(Prefs().Coin(), FishVOModel::Instance().GetVO(kSardine)->firstAward);
   EXPECT_EQ(Prefs().UnlockFishList(), std::vector{kSardine});
+}
+
+TEST_F(Game, EnergyRefillsWhateverTheServerClockSays) {
+  CommonVOStatic::energy_Time = 600;
+  CommonVOStatic::energy_Value = 5;
+  CommonVOStatic::energy_Max = 30;
+  constexpr int kLatest = std::numeric_limits<int>::max();
+  const struct {
+    const char* what;
+    std::int64_t serverTime;
+    int stamp;
+    int energy;
+    int leastStampAfter;
+  } cases[] = {
+      {"two refills, the stamp advances by them", 1'800'000'000, 1'800'000'000 - 1300, 20,
+       1'800'000'000 - 100},
+      {"a server time past what a stamp holds", std::int64_t{kLatest} + 1000, 1'000'000'000, 30, kLatest},
+      {"a clock far behind the stamp", -1'000'000, kLatest, 10, kLatest},
+  };
+  Play({"server silent"});  // A heartbeat would set the server's clock right.
+  for (const auto& [what, serverTime, stamp, energy, leastStampAfter] : cases) {
+    SCOPED_TRACE(what);
+    DateTimeMgr::Instance().SetServerCurrTimestamp(serverTime);
+    Prefs().SetEnergy(10);
+    Prefs().SetEnergy_RecoveryStamp(stamp);
+    game.Wait(2);
+    EXPECT_EQ(Prefs().Energy(), energy);
+    EXPECT_GE(Prefs().Energy_RecoveryStamp(), leastStampAfter);
+  }
+  EXPECT_EQ(Gui::ShownText(game.Find("MainUI/text_time")), DateTimeMgr::GetIntervalMSTextEn(kLatest))
+      << "the wait, as long as it can be told";
 }
 
 TEST_F(Game, TheSettingsOutlastARestart) {
