@@ -12,6 +12,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/core/frame_loop.h"
+#include "platform/core/immortal.h"
 #include "platform/core/log.h"
 #include "platform/core/shared_library.h"
 
@@ -27,11 +28,9 @@ constexpr size_t kHistoryLength = 256;
 /// SDL_mixer, with the decoders and synthesisers that it links, costs more to load than the window takes to
 /// open. It comes when the device opens.
 struct Mixer {
-  /// Throws `std::runtime_error` when SDL_mixer cannot be loaded.
-  static const Mixer& Get() {
-    static const Mixer functions;
-    return functions;
-  }
+  /// Throws `std::runtime_error` when SDL_mixer cannot be loaded. It is never unloaded, so the chunks that a
+  /// device left open at exit may still be freed through it.
+  static const Mixer& Get() { return Immortal<const Mixer>(); }
 
   SharedLibrary library{"libSDL2_mixer-2.0.so.0", "play sound"};
   SHARED_LIBRARY_FUNCTION(library, Mix_AllocateChannels);

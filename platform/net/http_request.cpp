@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/core/clock.h"
+#include "platform/core/immortal.h"
 #include "platform/core/shared_library.h"
 #include "platform/net/network.h"
 
@@ -21,10 +22,15 @@ constexpr std::size_t kMaxBodyBytes = 256 << 20;
 /// libcurl, with the protocols and logins that it links, costs more to load than the window takes to open. It
 /// comes with the first request.
 struct Curl {
-  /// Throws `std::runtime_error` when libcurl cannot be loaded.
-  static const Curl& Get() {
-    static const Curl functions;
-    return functions;
+  /// Null, with the reason in `failure`, when libcurl cannot be loaded. It is never unloaded, so transfers
+  /// that static objects still hold may end while the process exits.
+  static const Curl* Load(std::string& failure) {
+    try {
+      return &Immortal<const Curl>();
+    } catch (const std::runtime_error& error) {
+      failure = error.what();
+      return nullptr;
+    }
   }
 
   SharedLibrary library{"libcurl.so.4", "make HTTP requests"};
@@ -43,8 +49,7 @@ struct Curl {
   SHARED_LIBRARY_FUNCTION(library, curl_multi_remove_handle);
 };
 
-std::string Escape(const std::string& text) {
-  const Curl& curl = Curl::Get();
+std::string Escape(const Curl& curl, const std::string& text) {
   const std::unique_ptr<char, decltype(&curl_free)> escaped(
       curl.curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), curl.curl_free);
   if (!escaped) throw std::length_error("A form field is too long to send");
@@ -66,27 +71,31 @@ class HttpRequest::Transfer final : public NetworkActivity {
       : m_url(std::move(url)),
         m_deadline(Clock::UnscaledTime() +
                    (timeoutSeconds > 0 ? timeoutSeconds : Network::Config().requestTimeout)) {
+    // A request that cannot start fails in the next frame, as any other failure does.
     CURL* easy = m_easy.get();
-    if (!easy || !m_multi) throw std::runtime_error("The HTTP client cannot start");
-    m_curl.curl_easy_setopt(easy, CURLOPT_URL, m_url.c_str());
-    m_curl.curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedSchemes);
-    m_curl.curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedSchemes);
-    m_curl.curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    m_curl.curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    m_curl.curl_easy_setopt(easy, CURLOPT_PROXY, "");       // Direct, like the WebSocket to the same servers.
-    m_curl.curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Cancelling must not wait for a name lookup.
-    m_curl.curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
-    m_curl.curl_easy_setopt(easy, CURLOPT_WRITEDATA, &m_response.text);
-    if (postBody) m_curl.curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, postBody->c_str());
+    if (!m_curl || !easy || !m_multi) {
+      Fail(m_curl ? "The HTTP client cannot start" : m_failure);
+      return;
+    }
+    m_curl->curl_easy_setopt(easy, CURLOPT_URL, m_url.c_str());
+    m_curl->curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedSchemes);
+    m_curl->curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedSchemes);
+    m_curl->curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    m_curl->curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    m_curl->curl_easy_setopt(easy, CURLOPT_PROXY, "");  // Direct, like the WebSocket to the same servers.
+    m_curl->curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Cancelling must not wait for a name lookup.
+    m_curl->curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
+    m_curl->curl_easy_setopt(easy, CURLOPT_WRITEDATA, &m_response.text);
+    if (postBody) m_curl->curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, postBody->c_str());
 
     // The system's authorities come from its hashed folder, on demand; its whole bundle would cost several
     // frames.
-    m_curl.curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+    m_curl->curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
     if (std::string& pem = Network::Config().extraAuthorityPem; !pem.empty()) {
       curl_blob authority{pem.data(), pem.size(), CURL_BLOB_COPY};
-      m_curl.curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &authority);
+      m_curl->curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &authority);
     }
-    m_curl.curl_multi_add_handle(m_multi.get(), easy);
+    m_curl->curl_multi_add_handle(m_multi.get(), easy);
   }
 
   ~Transfer() override { Stop(); }
@@ -99,8 +108,8 @@ class HttpRequest::Transfer final : public NetworkActivity {
     if (!m_isRunning) return false;
     const std::size_t bytesBefore = m_response.text.size();
     int count = 0;
-    m_curl.curl_multi_perform(m_multi.get(), &count);
-    if (const CURLMsg* ended = m_curl.curl_multi_info_read(m_multi.get(), &count)) End(ended->data.result);
+    m_curl->curl_multi_perform(m_multi.get(), &count);
+    if (const CURLMsg* ended = m_curl->curl_multi_info_read(m_multi.get(), &count)) End(ended->data.result);
     return !m_isRunning || m_response.text.size() != bytesBefore;
   }
 
@@ -118,27 +127,33 @@ class HttpRequest::Transfer final : public NetworkActivity {
   bool IsFinished() const override { return m_isDone; }
 
  private:
+  void Fail(const std::string& reason) {
+    m_isRunning = false;
+    m_response.error = reason;
+  }
+
   void End(CURLcode result) {
     if (!std::exchange(m_isRunning, false)) return;
-    m_curl.curl_easy_getinfo(m_easy.get(), CURLINFO_RESPONSE_CODE, &m_response.code);
+    m_curl->curl_easy_getinfo(m_easy.get(), CURLINFO_RESPONSE_CODE, &m_response.code);
     if (result != CURLE_OK) {
-      m_response.error = m_curl.curl_easy_strerror(result);
+      m_response.error = m_curl->curl_easy_strerror(result);
     } else if (m_response.code >= kFirstErrorCode) {
       m_response.error = "HTTP " + std::to_string(m_response.code);
     }
-    m_curl.curl_multi_remove_handle(m_multi.get(), m_easy.get());
+    m_curl->curl_multi_remove_handle(m_multi.get(), m_easy.get());
   }
 
-  const Curl& m_curl = Curl::Get();
+  std::string m_failure;
+  const Curl* m_curl = Curl::Load(m_failure);
   std::string m_url;
   double m_deadline;  ///< In unscaled time.
   HttpResponse m_response;
   bool m_isRunning = true;
   bool m_isDone = false;
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_easy{m_curl.curl_easy_init(),
-                                                             m_curl.curl_easy_cleanup};
-  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> m_multi{m_curl.curl_multi_init(),
-                                                                m_curl.curl_multi_cleanup};
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_easy{m_curl ? m_curl->curl_easy_init() : nullptr,
+                                                             m_curl ? m_curl->curl_easy_cleanup : nullptr};
+  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> m_multi{
+      m_curl ? m_curl->curl_multi_init() : nullptr, m_curl ? m_curl->curl_multi_cleanup : nullptr};
 };
 
 HttpRequest HttpRequest::Get(const std::string& url, double timeoutSeconds) {
@@ -146,9 +161,12 @@ HttpRequest HttpRequest::Get(const std::string& url, double timeoutSeconds) {
 }
 
 HttpRequest HttpRequest::Post(const std::string& url, const Form& form, double timeoutSeconds) {
+  std::string failure;
   std::string body;
-  for (const auto& [name, value] : form)
-    body += (body.empty() ? "" : "&") + Escape(name) + "=" + Escape(value);
+  if (const Curl* curl = Curl::Load(failure)) {
+    for (const auto& [name, value] : form)
+      body += (body.empty() ? "" : "&") + Escape(*curl, name) + "=" + Escape(*curl, value);
+  }
   return HttpRequest(std::make_shared<Transfer>(url, body, timeoutSeconds));
 }
 

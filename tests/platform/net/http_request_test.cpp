@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "tests/support/network_pump.h"
 
 namespace Platform {
@@ -39,6 +41,33 @@ TEST(HttpRequest, FailsForErrorCodesBrokenBodiesAndOtherSchemes) {
     const HttpResponse response = Fetch(server, url);
     EXPECT_NE(response.error, "") << url;
     EXPECT_THAT(response.text, testing::Not(testing::HasSubstr("root")));
+  }
+}
+
+// CTest runs this once more with a libcurl that cannot be loaded (extra.cmake): a request must then fail in
+// its frame, as any other failure does, rather than throw where it is made.
+TEST(HttpRequest, GetsAndPostsOrFailsInAFrameWhenTheClientCannotLoad) {
+  const bool isClientBroken = std::getenv("BRINELUCK_BROKEN_LIBCURL") != nullptr;
+  LoopbackServer server;
+  server.replies["/"] = {.body = "ok"};
+  const NetworkPump pump(server);
+  for (const bool isPost : {false, true}) {
+    const HttpRequest request =
+        isPost ? HttpRequest::Post(server.HttpUrl(), {{"a", "b c"}}) : HttpRequest::Get(server.HttpUrl());
+    EXPECT_FALSE(request.IsDone());
+    ASSERT_TRUE(pump.RunUntil([&] { return request.IsDone(); }));
+    const HttpResponse& response = request.Response();
+    if (isClientBroken) {
+      EXPECT_THAT(response.error, testing::HasSubstr("Cannot make HTTP requests")) << isPost;
+      EXPECT_EQ(response.code, 0);
+    } else {
+      EXPECT_TRUE(response.IsOk()) << response.error;
+      EXPECT_EQ(response.text, "ok");
+    }
+  }
+  EXPECT_EQ(server.requests.size(), isClientBroken ? 0u : 2u);
+  if (!isClientBroken) {
+    EXPECT_EQ(server.requests.back().body, "a=b%20c");
   }
 }
 
