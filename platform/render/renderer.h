@@ -32,8 +32,9 @@ class Renderer : public Component {
   /// Around everything that `Emit` draws, in the object's own space (units, y up).
   virtual Rect LocalBounds() const = 0;
   /// Differs from every earlier value whenever `LocalBounds` may have changed, so that what was worked out
-  /// from them can be kept. 0 promises nothing: the bounds are asked for again each time.
-  virtual std::uint64_t BoundsStamp() const { return 0; }
+  /// from them can be kept. 0, unless the renderer calls `StampBounds`, promises nothing: the bounds are
+  /// asked for again each time. Not virtual, as the cameras ask it of every running renderer each frame.
+  std::uint64_t BoundsStamp() const { return m_boundsStamp; }
   /// Adds the geometry; `toScreen` maps the object's own space. `paint` carries the material and must be
   /// combined with the renderer's own colours.
   virtual void Emit(DrawList& list, const Affine& toScreen, const Paint& paint) const = 0;
@@ -54,10 +55,11 @@ class Renderer : public Component {
   /// From design pixels with y down, in which pictures and texts are laid out, to units with y up.
   static constexpr Affine kPixelsToUnits{{1 / kPixelsPerUnit, 0}, {0, -1 / kPixelsPerUnit}, {0, 0}};
 
-  /// A value for `BoundsStamp` that no renderer has had before.
-  static std::uint64_t NewBoundsStamp() {
+  /// Gives `BoundsStamp` a value that no renderer has had before. A renderer that calls it on being made and
+  /// whenever its `LocalBounds` may have changed lets what was worked out from them be kept.
+  void StampBounds() {
     static std::uint64_t stamps = 0;
-    return ++stamps;
+    m_boundsStamp = ++stamps;
   }
 
  private:
@@ -81,6 +83,7 @@ class Renderer : public Component {
   std::size_t m_visibleSlot = 0;  ///< in `Visible`, while it is visible
   bool m_isVisible = false;
   std::uint64_t m_lastSeen = 0;  ///< the last painting of the cameras in which one of them saw it
+  std::uint64_t m_boundsStamp = 0;
   Outline m_outline;
 };
 

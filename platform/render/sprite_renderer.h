@@ -14,6 +14,8 @@ enum class SpriteDrawMode { Simple, Sliced };
 /// What decides its outline is set through the setters, so that `BoundsStamp` knows of every change.
 class SpriteRenderer : public Renderer {
  public:
+  SpriteRenderer() { StampBounds(); }
+
   Color color;
 
   /// Null shows nothing.
@@ -40,7 +42,6 @@ class SpriteRenderer : public Renderer {
   }
 
   Rect LocalBounds() const override;
-  std::uint64_t BoundsStamp() const override { return m_boundsStamp; }
   void Emit(DrawList& list, const Affine& toScreen, const Paint& paint) const override;
   void CloneOnto(SceneObject& copy) const override;
 
@@ -49,14 +50,12 @@ class SpriteRenderer : public Renderer {
   void ChangeBounds(T& field, T value) {
     if (std::exchange(field, value) != value) StampBounds();
   }
-  void StampBounds() { m_boundsStamp = NewBoundsStamp(); }
 
   std::shared_ptr<const Sprite> m_sprite;
   bool m_flipX = false;
   bool m_flipY = false;
   SpriteDrawMode m_drawMode = SpriteDrawMode::Simple;
   std::optional<Vec2> m_slicedSize;
-  std::uint64_t m_boundsStamp = NewBoundsStamp();
 };
 
 }  // namespace Platform

@@ -9,25 +9,25 @@ namespace Platform {
 /// on the object's origin.
 class WorldText : public Renderer {
  public:
+  WorldText() { StampBounds(); }
+
   const std::string& Text() const { return m_layout.Text(); }
   void SetText(std::string_view text) {
-    if (text != Text()) m_boundsStamp = NewBoundsStamp();
+    if (text != Text()) StampBounds();
     m_layout.SetText(text);
   }
   const TextStyle& Style() const { return m_layout.Style(); }
   void SetStyle(const TextStyle& style) {
-    if (!(style == Style())) m_boundsStamp = NewBoundsStamp();
+    if (!(style == Style())) StampBounds();
     m_layout.SetStyle(style);
   }
 
   Rect LocalBounds() const override;
-  std::uint64_t BoundsStamp() const override { return m_boundsStamp; }
   void Emit(DrawList& list, const Affine& toScreen, const Paint& paint) const override;
   void CloneOnto(SceneObject& copy) const override;
 
  private:
   TextLayout m_layout;
-  std::uint64_t m_boundsStamp = NewBoundsStamp();
 };
 
 }  // namespace Platform

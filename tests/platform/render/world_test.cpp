@@ -182,6 +182,23 @@ TEST_F(World, TextOutOfViewIsLookedAtAgainWhenItChanges) {
   EXPECT_TRUE(text->IsVisible());
 }
 
+// Particles keep no stamp of their bounds: a system whose object stays out of view comes into it as soon as
+// its particles fly in.
+TEST_F(World, ParticlesOutOfViewAreLookedAtAgainEachFrame) {
+  const auto particles = SceneObject::Create("spray")->AddComponent<ParticleSystem>();
+  particles->settings = {.sprite = PlainSprite(kRed),
+                         .bursts = {{0, 1}},
+                         .lifetime = {5, 5},
+                         .speed = {2, 2},
+                         .direction = {0, 0}};
+  particles->Object().SetPosition({-6, 0, 0});
+  RunFrames(2);
+  ASSERT_EQ(particles->ParticleCount(), 1);
+  ASSERT_FALSE(particles->IsVisible());
+  RunSeconds(1);
+  EXPECT_TRUE(particles->IsVisible());
+}
+
 TEST_F(World, NoticesOfAFrameComeInTheOrderInWhichTheRenderersRun) {
   struct Teller : Component {
     void OnBecameVisible() override { *log += name + '+'; }
