@@ -107,6 +107,7 @@ struct Swimmer : Component {
     g_calls.push_back(name + " update");
     onUpdate();
   }
+  using Component::SetIdle;
   std::string name;
   Action onUpdate;
 };
@@ -131,6 +132,37 @@ TEST(Scene, AWalkMeetsWhatAHookSwitchesOnAheadOfItButNotBehindIt) {
   // The newcomer is started in the next walk, which is the late one.
   EXPECT_THAT(g_calls,
               ElementsAre("b update", "c update", "d start", "a update", "b update", "c update", "d update"));
+}
+
+TEST(Scene, AnIdleComponentIsStartedButNotUpdatedUntilWokenAndThenKeepsItsPlace) {
+  std::vector<Handle<Swimmer>> swimmers;
+  for (const char* name : {"a", "b", "c"})
+    swimmers.push_back(SceneObject::Create(name)->AddComponent<Swimmer>(name));
+  swimmers[0]->SetIdle(true);
+  g_calls.clear();
+  RunFrames();
+  EXPECT_THAT(g_calls, ElementsAre("a start", "b start", "c start", "b update", "c update"));
+
+  // Idleness outlasts a pause, and a hook may wake one ahead of the walk or behind it.
+  swimmers[2]->SetIdle(true);
+  swimmers[2]->SetEnabled(false);
+  swimmers[2]->SetEnabled(true);
+  swimmers[1]->onUpdate = [&] {
+    swimmers[1]->onUpdate = nullptr;
+    swimmers[0]->SetIdle(false);
+    swimmers[2]->SetIdle(false);
+  };
+  g_calls.clear();
+  RunFrames(2);
+  EXPECT_THAT(g_calls, ElementsAre("b update", "c update", "a update", "b update", "c update"));
+
+  swimmers[1]->SetIdle(true);
+  swimmers[1]->SetIdle(true);
+  g_calls.clear();
+  RunFrames();
+  swimmers[1]->SetIdle(false);
+  RunFrames();
+  EXPECT_THAT(g_calls, ElementsAre("a update", "c update", "a update", "b update", "c update"));
 }
 
 TEST(SceneObject, ReparentingKeepsTheWorldOrTheLocalPlacement) {
