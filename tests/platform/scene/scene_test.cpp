@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "platform/core/clock.h"
 #include "platform/core/delegate.h"
 #include "tests/support/frames.h"
@@ -163,6 +165,25 @@ TEST(Scene, AnIdleComponentIsStartedButNotUpdatedUntilWokenAndThenKeepsItsPlace)
   swimmers[1]->SetIdle(false);
   RunFrames();
   EXPECT_THAT(g_calls, ElementsAre("a update", "c update", "a update", "b update", "c update"));
+}
+
+// Turns about z alone leave out the other two angles' sines and cosines, and must still come out the same.
+TEST(SceneObject, ATurnAboutZAloneIsTheFullProductToTheLastBit) {
+  const auto fullProduct = [](Vec3 degrees) {
+    const Vec3 angle = glm::radians(degrees);
+    return glm::angleAxis(angle.y, Vec3(0, 1, 0)) * glm::angleAxis(angle.x, Vec3(1, 0, 0)) *
+           glm::angleAxis(angle.z, Vec3(0, 0, 1));
+  };
+  const auto fish = SceneObject::Create("fish");
+  std::vector<Vec3> turns = {{0, 0, 0},      {0, 0, -0.0f},  {0, 0, 180}, {0, 0, -45}, {0, 0, 1e-30f},
+                             {-0.0f, 0, 30}, {0, -0.0f, 30}, {10, 0, 30}, {0, 10, 30}, {1e-30f, 0, 30}};
+  for (int i = 0; i < 2000; ++i) turns.push_back({0, 0, -720 + 0.7213f * static_cast<float>(i)});
+  for (const Vec3& turn : turns) {
+    fish->SetLocalEuler(turn);
+    const Quat made = fish->LocalRotation();
+    const Quat expected = fullProduct(turn);
+    EXPECT_EQ(std::memcmp(&made, &expected, sizeof made), 0) << turn.x << ' ' << turn.y << ' ' << turn.z;
+  }
 }
 
 TEST(SceneObject, ReparentingKeepsTheWorldOrTheLocalPlacement) {
