@@ -1,7 +1,9 @@
 #include "platform/core/math.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace Platform {
 namespace {
@@ -16,8 +18,12 @@ float WrappedDegrees(double radians) {
 
 Quat RotationFromEuler(Vec3 degrees) {
   const Vec3 angle = glm::radians(degrees);
-  return glm::angleAxis(angle.y, Vec3(0, 1, 0)) * glm::angleAxis(angle.x, Vec3(1, 0, 0)) *
-         glm::angleAxis(angle.z, Vec3(0, 0, 1));
+  const Quat aboutZ = glm::angleAxis(angle.z, Vec3(0, 0, 1));
+  // Most turns are about z alone. A turn by +0 is exactly `kNoRotation`, so its sine and cosine are left out
+  // while the products stay as they were, to the last bit.
+  if (std::bit_cast<std::uint32_t>(angle.x) == 0 && std::bit_cast<std::uint32_t>(angle.y) == 0)
+    return kNoRotation * kNoRotation * aboutZ;
+  return glm::angleAxis(angle.y, Vec3(0, 1, 0)) * glm::angleAxis(angle.x, Vec3(1, 0, 0)) * aboutZ;
 }
 
 Vec3 EulerFromRotation(Quat rotation) {

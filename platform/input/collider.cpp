@@ -97,14 +97,13 @@ class ContactFinder {
     m_contacts.clear();
     if (!bodies.empty()) {
       // Each shape and body is brought up to date once, however many movers test it.
-      m_known.resize(colliders2D.size());
+      m_known.clear();
       m_movers.clear();
-      for (std::size_t i = 0; i < colliders2D.size(); ++i) {
-        Collider& collider = *colliders2D[i];
-        const Collider::KnownShape& known = collider.Shape();
-        const bool isMover = KnownBodyOf(collider, known.inputs.placement) != nullptr;
-        m_known[i] = {&collider, known.bottom, known.top, isMover};
-        if (isMover) m_movers.push_back(i);
+      for (Collider* collider : colliders2D) {
+        const Collider::KnownShape& known = collider->Shape();
+        const bool isMover = KnownBodyOf(*collider, known.inputs.placement) != nullptr;
+        if (isMover) m_movers.push_back(m_known.size());
+        m_known.push_back({collider, known.bottom, known.top, isMover});
       }
       for (const std::size_t mover : m_movers) Search(mover);
     }
@@ -127,12 +126,12 @@ class ContactFinder {
     const Span swept = Swept(Project(shape, upward), -glm::dot(center - start, upward));
 
     m_touching.clear();
-    for (std::size_t i = 0; i < m_known.size(); ++i) {
-      const Known& known = m_known[i];
+    const Known* const searcher = &m_known[moverIndex];
+    for (const Known& known : m_known) {
       if (AreApart(swept, {known.bottom, known.top})) continue;
       Collider& other = *known.collider;
       if (&other.Object() == &mover.Object() || !(mover.isTrigger || other.isTrigger)) continue;
-      if (i < moverIndex && known.isMover) continue;  // That one has searched already.
+      if (&known < searcher && known.isMover) continue;  // That one has searched already.
       const ColliderShape& otherShape = other.m_knownShape->shape;
       if (!shape.Touches(otherShape, center - start)) continue;
       const bool isNew =
@@ -244,6 +243,16 @@ Collider::ShapeInputs BoxCollider2D::CurrentShapeInputs() const {
   const SpriteRenderer* sprite = FirstSprite();
   const std::uint64_t bounds = sprite ? sprite->BoundsStamp() : 0;
   return {placement, offset, bounds != 0 ? Rect{} : LocalBox(size), bounds};
+}
+bool BoxCollider2D::InputsAreStill(const ShapeInputs& kept) const {
+  // The same comparison as of `CurrentShapeInputs`, without asking for bounds that a stamp stands in for.
+  if (Object().PlacementStamp() != kept.placement || !SameBits(offset, kept.offset)) return false;
+  if (!size) {
+    const SpriteRenderer* sprite = FirstSprite();
+    const std::uint64_t bounds = sprite ? sprite->BoundsStamp() : 0;
+    if (bounds != 0) return kept.spriteBounds == bounds && SameBits(kept.extent, Rect{});
+  }
+  return kept.spriteBounds == 0 && SameBits(kept.extent, LocalBox(size));
 }
 void BoxCollider2D::CloneOnto(SceneObject& copy) const { CloneCollider(*this, copy).size = size; }
 

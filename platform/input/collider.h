@@ -59,6 +59,13 @@ class Collider : public Component {
   static_assert(sizeof(ShapeInputs) == 2 * sizeof(std::uint64_t) + sizeof(Vec2) + sizeof(Rect), "no padding");
   /// A placement of 0 keeps nothing.
   virtual ShapeInputs CurrentShapeInputs() const { return {}; }
+  /// Whether `CurrentShapeInputs` would give `kept`, told more cheaply where the first difference ends it.
+  virtual bool InputsAreStill(const ShapeInputs& kept) const { return CurrentShapeInputs() == kept; }
+  /// Bit for bit, as `ShapeInputs` compare.
+  template <class T>
+  static bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+  }
   /// The box in the object's own space before the offset: of `size`, or else around the object's sprite,
   /// or else one unit square.
   Rect LocalBox(std::optional<Vec2> size) const;
@@ -87,9 +94,9 @@ class Collider : public Component {
   };
 
   const KnownShape& Shape() const {
-    const ShapeInputs inputs = CurrentShapeInputs();
-    if (inputs.placement != 0 && m_knownShape && m_knownShape->inputs == inputs) return *m_knownShape;
-    return RemakeShape(inputs);
+    if (m_knownShape && m_knownShape->inputs.placement != 0 && InputsAreStill(m_knownShape->inputs))
+      return *m_knownShape;
+    return RemakeShape(CurrentShapeInputs());
   }
   const KnownShape& RemakeShape(const ShapeInputs& inputs) const;
   const SpriteRenderer* FindFirstSprite() const;
@@ -113,6 +120,7 @@ class BoxCollider2D : public Collider {
 
  protected:
   ShapeInputs CurrentShapeInputs() const override;
+  bool InputsAreStill(const ShapeInputs& kept) const override;
 };
 
 class CircleCollider2D : public Collider {

@@ -1,6 +1,7 @@
 #include "platform/scene/component.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/scene/scene.h"
@@ -18,6 +19,10 @@ void Component::ThrowNotOnObject() { throw std::logic_error("The component is no
 void Component::SetEnabled(bool enabled) {
   m_isEnabled = enabled;
   if (m_object) Refresh();
+}
+
+void Component::SetIdle(bool idle) {
+  if (std::exchange(m_isIdle, idle) != idle) Scene::Schedule(*this);
 }
 
 void Component::Destroy() {

@@ -39,6 +39,10 @@ class Component : public Trackable {
   virtual void CloneOnto([[maybe_unused]] SceneObject& copy) const {}
 
  protected:
+  /// While idle, a running component keeps its notices, but the scene calls none of its per-frame hooks and
+  /// passes it by at no cost; `OnStart` still runs when due. For one that waits for a notice to wake it.
+  void SetIdle(bool idle);
+
   /// Once, as soon as the object is active in the hierarchy; usually inside `AddComponent`.
   virtual void OnCreate() {}
   /// Whenever `IsRunning` changes.
@@ -102,6 +106,7 @@ class Component : public Trackable {
   bool m_isRunning = false;
   bool m_isStarted = false;
   bool m_isClosing = false;
+  bool m_isIdle = false;
 };
 
 }  // namespace Platform

@@ -21,7 +21,8 @@ Handle<SceneObject> FindActive(const std::vector<Handle<SceneObject>>& objects, 
 }
 
 /// A list for each per-frame hook, oldest first, of the running components that need it: those that override
-/// it, and those not yet started that override `OnStart`. A walk over it therefore passes by nothing.
+/// it and are not idle, and those not yet started that override `OnStart`. A walk over it therefore passes by
+/// nothing.
 struct HookList {
   struct Member {
     std::uint64_t order;
@@ -71,8 +72,8 @@ void Scene::Schedule(Component& component) {
   const bool starts = !component.m_isStarted && (component.m_hooks & Component::kStart);
   for (int index = 0; index < kListCount; ++index) {
     const auto bit = static_cast<std::uint8_t>(1 << index);
-    const bool wanted =
-        component.m_isRunning && (starts || (index != kStarting && (component.m_hooks & bit)));
+    const bool wanted = component.m_isRunning &&
+                        (starts || (index != kStarting && !component.m_isIdle && (component.m_hooks & bit)));
     if (wanted == ((component.m_scheduled & bit) != 0)) continue;
     HookList& list = Immortal<State>().lists[index];
     const auto place = list.Place(component.m_order);
@@ -105,7 +106,8 @@ void Scene::RunHook(int index, void (Component::*hook)()) {
         Schedule(*component);
         component->OnStart();
       }
-      if (hook && component->m_isRunning && (component->m_hooks & bit)) (component->*hook)();
+      if (hook && component->m_isRunning && !component->m_isIdle && (component->m_hooks & bit))
+        (component->*hook)();
     });
   }
 }

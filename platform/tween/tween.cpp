@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -67,7 +68,8 @@ class TweenState : public Trackable {
  private:
   void Show(double position, float share) {
     if (!IsActive()) return;
-    const bool isWayBack = loopMode == LoopMode::Yoyo && std::fmod(cycle, 2) == 1;
+    // The count of cycles is whole, and an odd one goes back.
+    const bool isWayBack = loopMode == LoopMode::Yoyo && static_cast<std::int64_t>(cycle) % 2 == 1;
     apply(Eased(ease, isWayBack ? 1 - share : share));
     for (std::size_t i = 0; i < steps.size() && IsActive(); ++i) {
       TweenState& step = *steps[i].tween;

@@ -11,8 +11,7 @@ void FishMoveMBehaviour::Init(const FishEntity& fish) {
   const float halfView = GamePlayWorld::Instance->screenHalfSize.x;
   if (fish.fishProperty.effect) m_glow = fish.fishProperty.effect->GetComponent<RotateEffectMBehaviour>();
   m_isFar = fish.fishProperty.isFar;
-  m_isMoving = m_isFar || fish.go.spriteRenderer->IsVisible();
-  if (m_glow) m_glow->SetVisible(m_isMoving);
+  SetMoving(m_isFar || fish.go.spriteRenderer->IsVisible());
   m_speed = fish.fishConfig->speed;
   m_width = fish.go.spriteRenderer->Size().x;
   m_screenHalfX = halfView + (m_isFar ? kFarMoveOffset : 0);
@@ -55,8 +54,13 @@ void FishMoveMBehaviour::SwimFor(float seconds) {
   Object().SetLocalPosition(step >= distance ? m_endPos : glm::mix(position, m_endPos, step / distance));
 }
 
+void FishMoveMBehaviour::SetMoving(bool moving) {
+  // A resting fish costs the frame nothing: the scene passes it by until a notice wakes it.
+  SetIdle(!moving);
+  if (m_glow) m_glow->SetVisible(moving);
+}
+
 void FishMoveMBehaviour::OnUpdate() {
-  if (!m_isMoving) return;
   SwimFor(Clock::DeltaTime());
   if (Object().LocalPosition() != m_endPos) return;
   m_direction = -m_direction;
@@ -66,15 +70,13 @@ void FishMoveMBehaviour::OnUpdate() {
 void FishMoveMBehaviour::OnBecameVisible() {
   if (m_isFar || !IsEnabled()) return;
   if (m_exitTime) RefreshOfflinePos(Clock::Time() - *m_exitTime);
-  m_isMoving = true;
-  if (m_glow) m_glow->SetVisible(true);
+  SetMoving(true);
 }
 
 void FishMoveMBehaviour::OnBecameInvisible() {
   if (m_isFar || !IsEnabled()) return;
   m_exitTime = Clock::Time();
-  m_isMoving = false;
-  if (m_glow) m_glow->SetVisible(false);
+  SetMoving(false);
 }
 
 void FishMoveMBehaviour::RefreshOfflinePos(double offlineTime) {

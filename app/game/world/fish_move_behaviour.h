@@ -16,6 +16,8 @@ class FishMoveMBehaviour : public Component {
   void OnBecameVisible() override;
   void OnBecameInvisible() override;
 
+  /// Only a moving fish is updated each frame; its glow shows while it moves.
+  void SetMoving(bool moving);
   void InitPos(float screenWidth);
   void RefreshOfflinePos(double offlineTime);
   /// Puts the fish at the start of a leg in its current direction, at its current height.
@@ -27,7 +29,6 @@ class FishMoveMBehaviour : public Component {
 
   Handle<RotateEffectMBehaviour> m_glow;
   bool m_isFar = false;
-  bool m_isMoving = false;
   float m_speed = 0;
   float m_width = 0;
   float m_screenHalfX = 0;

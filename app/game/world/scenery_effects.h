@@ -34,8 +34,11 @@ class FloatingEffectMBehaviour : public Component {
 /// Spins a fish's glow while the fish is in view.
 class RotateEffectMBehaviour : public Component {
  public:
+  /// A hidden glow is idle: the scene passes it by until it shows again.
+  RotateEffectMBehaviour() { SetIdle(true); }
   void SetVisible(bool isVisible) {
     m_isVisible = isVisible;
+    SetIdle(!isVisible);
     Object().GetComponent<SpriteRenderer>()->SetEnabled(isVisible);
   }
   void CloneOnto(SceneObject& copy) const override { copy.AddComponent<RotateEffectMBehaviour>(); }

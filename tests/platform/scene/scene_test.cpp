@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "platform/core/clock.h"
 #include "platform/core/delegate.h"
 #include "tests/support/frames.h"
@@ -107,6 +109,7 @@ struct Swimmer : Component {
     g_calls.push_back(name + " update");
     onUpdate();
   }
+  using Component::SetIdle;
   std::string name;
   Action onUpdate;
 };
@@ -131,6 +134,56 @@ TEST(Scene, AWalkMeetsWhatAHookSwitchesOnAheadOfItButNotBehindIt) {
   // The newcomer is started in the next walk, which is the late one.
   EXPECT_THAT(g_calls,
               ElementsAre("b update", "c update", "d start", "a update", "b update", "c update", "d update"));
+}
+
+TEST(Scene, AnIdleComponentIsStartedButNotUpdatedUntilWokenAndThenKeepsItsPlace) {
+  std::vector<Handle<Swimmer>> swimmers;
+  for (const char* name : {"a", "b", "c"})
+    swimmers.push_back(SceneObject::Create(name)->AddComponent<Swimmer>(name));
+  swimmers[0]->SetIdle(true);
+  g_calls.clear();
+  RunFrames();
+  EXPECT_THAT(g_calls, ElementsAre("a start", "b start", "c start", "b update", "c update"));
+
+  // Idleness outlasts a pause, and a hook may wake one ahead of the walk or behind it.
+  swimmers[2]->SetIdle(true);
+  swimmers[2]->SetEnabled(false);
+  swimmers[2]->SetEnabled(true);
+  swimmers[1]->onUpdate = [&] {
+    swimmers[1]->onUpdate = nullptr;
+    swimmers[0]->SetIdle(false);
+    swimmers[2]->SetIdle(false);
+  };
+  g_calls.clear();
+  RunFrames(2);
+  EXPECT_THAT(g_calls, ElementsAre("b update", "c update", "a update", "b update", "c update"));
+
+  swimmers[1]->SetIdle(true);
+  swimmers[1]->SetIdle(true);
+  g_calls.clear();
+  RunFrames();
+  swimmers[1]->SetIdle(false);
+  RunFrames();
+  EXPECT_THAT(g_calls, ElementsAre("a update", "c update", "a update", "b update", "c update"));
+}
+
+// Turns about z alone leave out the other two angles' sines and cosines, and must still come out the same.
+TEST(SceneObject, ATurnAboutZAloneIsTheFullProductToTheLastBit) {
+  const auto fullProduct = [](Vec3 degrees) {
+    const Vec3 angle = glm::radians(degrees);
+    return glm::angleAxis(angle.y, Vec3(0, 1, 0)) * glm::angleAxis(angle.x, Vec3(1, 0, 0)) *
+           glm::angleAxis(angle.z, Vec3(0, 0, 1));
+  };
+  const auto fish = SceneObject::Create("fish");
+  std::vector<Vec3> turns = {{0, 0, 0},      {0, 0, -0.0f},  {0, 0, 180}, {0, 0, -45}, {0, 0, 1e-30f},
+                             {-0.0f, 0, 30}, {0, -0.0f, 30}, {10, 0, 30}, {0, 10, 30}, {1e-30f, 0, 30}};
+  for (int i = 0; i < 2000; ++i) turns.push_back({0, 0, -720 + 0.7213f * static_cast<float>(i)});
+  for (const Vec3& turn : turns) {
+    fish->SetLocalEuler(turn);
+    const Quat made = fish->LocalRotation();
+    const Quat expected = fullProduct(turn);
+    EXPECT_EQ(std::memcmp(&made, &expected, sizeof made), 0) << turn.x << ' ' << turn.y << ' ' << turn.z;
+  }
 }
 
 TEST(SceneObject, ReparentingKeepsTheWorldOrTheLocalPlacement) {
