@@ -54,7 +54,10 @@ class Collider : public Component {
     std::uint64_t spriteBounds = 0;
 
     /// Bit for bit, which is cheaper than by value; a 0 against a -0 only makes the shape again.
-    bool operator==(const ShapeInputs& other) const { return std::memcmp(this, &other, sizeof other) == 0; }
+    bool operator==(const ShapeInputs& other) const {
+      // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): bits are meant; no padding.
+      return std::memcmp(this, &other, sizeof other) == 0;
+    }
   };
   static_assert(sizeof(ShapeInputs) == 2 * sizeof(std::uint64_t) + sizeof(Vec2) + sizeof(Rect), "no padding");
   /// A placement of 0 keeps nothing.
@@ -64,6 +67,7 @@ class Collider : public Component {
   /// Bit for bit, as `ShapeInputs` compare.
   template <class T>
   static bool SameBits(const T& a, const T& b) {
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are what is meant.
     return std::memcmp(&a, &b, sizeof a) == 0;
   }
   /// The box in the object's own space before the offset: of `size`, or else around the object's sprite,
