@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include <cstring>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 #include "platform/core/clock.h"
 #include "platform/core/delegate.h"
@@ -167,6 +169,12 @@ TEST(Scene, AnIdleComponentIsStartedButNotUpdatedUntilWokenAndThenKeepsItsPlace)
   EXPECT_THAT(g_calls, ElementsAre("a update", "c update", "a update", "b update", "c update"));
 }
 
+/// The bits of each part, so that a -0 and a 0 differ.
+std::array<std::uint32_t, 4> Bits(const Quat& turn) {
+  return {std::bit_cast<std::uint32_t>(turn.x), std::bit_cast<std::uint32_t>(turn.y),
+          std::bit_cast<std::uint32_t>(turn.z), std::bit_cast<std::uint32_t>(turn.w)};
+}
+
 // Turns about z alone leave out the other two angles' sines and cosines, and must still come out the same.
 TEST(SceneObject, ATurnAboutZAloneIsTheFullProductToTheLastBit) {
   const auto fullProduct = [](Vec3 degrees) {
@@ -182,7 +190,7 @@ TEST(SceneObject, ATurnAboutZAloneIsTheFullProductToTheLastBit) {
     fish->SetLocalEuler(turn);
     const Quat made = fish->LocalRotation();
     const Quat expected = fullProduct(turn);
-    EXPECT_EQ(std::memcmp(&made, &expected, sizeof made), 0) << turn.x << ' ' << turn.y << ' ' << turn.z;
+    EXPECT_EQ(Bits(made), Bits(expected)) << turn.x << ' ' << turn.y << ' ' << turn.z;
   }
 }
 
