@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "platform/core/clock.h"
 #include "platform/core/delegate.h"
@@ -109,24 +110,29 @@ struct Swimmer : Component {
   void OnStart() override { g_calls.push_back(name + " start"); }
   void OnUpdate() override {
     g_calls.push_back(name + " update");
-    onUpdate();
+    std::exchange(onNextUpdate, Action())();
   }
   using Component::SetIdle;
   std::string name;
-  Action onUpdate;
+  Action onNextUpdate;  ///< runs once, in the next update
 };
 
-TEST(Scene, AWalkMeetsWhatAHookSwitchesOnAheadOfItButNotBehindIt) {
+/// "a", "b" and "c", in that order.
+std::vector<Handle<Swimmer>> ThreeSwimmers() {
   std::vector<Handle<Swimmer>> swimmers;
   for (const char* name : {"a", "b", "c"})
     swimmers.push_back(SceneObject::Create(name)->AddComponent<Swimmer>(name));
+  return swimmers;
+}
+
+TEST(Scene, AWalkMeetsWhatAHookSwitchesOnAheadOfItButNotBehindIt) {
+  const std::vector<Handle<Swimmer>> swimmers = ThreeSwimmers();
   const auto idle = SceneObject::Create("idle");
   idle->AddComponent<Component>();
   RunFrames();
   swimmers[0]->SetEnabled(false);
   swimmers[2]->SetEnabled(false);
-  swimmers[1]->onUpdate = [&] {
-    swimmers[1]->onUpdate = nullptr;
+  swimmers[1]->onNextUpdate = [&] {
     swimmers[0]->SetEnabled(true);
     swimmers[2]->SetEnabled(true);
     idle->AddComponent<Swimmer>("d");
@@ -139,9 +145,7 @@ TEST(Scene, AWalkMeetsWhatAHookSwitchesOnAheadOfItButNotBehindIt) {
 }
 
 TEST(Scene, AnIdleComponentIsStartedButNotUpdatedUntilWokenAndThenKeepsItsPlace) {
-  std::vector<Handle<Swimmer>> swimmers;
-  for (const char* name : {"a", "b", "c"})
-    swimmers.push_back(SceneObject::Create(name)->AddComponent<Swimmer>(name));
+  const std::vector<Handle<Swimmer>> swimmers = ThreeSwimmers();
   swimmers[0]->SetIdle(true);
   g_calls.clear();
   RunFrames();
@@ -151,8 +155,7 @@ TEST(Scene, AnIdleComponentIsStartedButNotUpdatedUntilWokenAndThenKeepsItsPlace)
   swimmers[2]->SetIdle(true);
   swimmers[2]->SetEnabled(false);
   swimmers[2]->SetEnabled(true);
-  swimmers[1]->onUpdate = [&] {
-    swimmers[1]->onUpdate = nullptr;
+  swimmers[1]->onNextUpdate = [&] {
     swimmers[0]->SetIdle(false);
     swimmers[2]->SetIdle(false);
   };
