@@ -112,7 +112,7 @@ void ReadSortingGroup(XmlNode element, SceneObject& object) {
 template <class T>
 Handle<T> AddCollider(XmlNode element, SceneObject& object) {
   const Handle<T> collider = object.AddComponent<T>();
-  collider->offset = element.GetVec2("offset", {0, 0});
+  collider->SetOffset(element.GetVec2("offset", {0, 0}));
   collider->isTrigger = element.GetBool("trigger");
   return collider;
 }
@@ -120,12 +120,12 @@ Handle<T> AddCollider(XmlNode element, SceneObject& object) {
 void ReadBoxCollider(XmlNode element, SceneObject& object) {
   element.AllowOnly({"size", "offset", "trigger"});
   const auto collider = AddCollider<BoxCollider2D>(element, object);
-  if (element.Has("size")) collider->size = element.GetVec2("size");
+  if (element.Has("size")) collider->SetSize(element.GetVec2("size"));
 }
 
 void ReadCircleCollider(XmlNode element, SceneObject& object) {
   element.AllowOnly({"radius", "offset", "trigger"});
-  AddCollider<CircleCollider2D>(element, object)->radius = element.GetFloat("radius");
+  AddCollider<CircleCollider2D>(element, object)->SetRadius(element.GetFloat("radius"));
 }
 
 template <class T>

@@ -46,7 +46,7 @@ ColliderShape BoxShape(const SceneObject& object, const Rect& box, Vec2 offset) 
 template <class T>
 T& CloneCollider(const T& original, SceneObject& copy) {
   T& collider = *copy.AddComponent<T>();
-  collider.offset = original.offset;
+  collider.SetOffset(original.Offset());
   collider.isTrigger = original.isTrigger;
   return collider;
 }
@@ -60,8 +60,17 @@ class ContactFinder {
     FrameLoop::AddStep(Phase::Physics, [] { Immortal<ContactFinder>().Step(); });
   }
 
+  /// A running 2D collider as the last step found it.
+  struct Known {
+    Collider* collider;
+    float bottom = 0;  ///< of its shadow on the y axis
+    float top = 0;
+    bool isMover = false;
+  };
+
   std::vector<Collider*> colliders;
-  std::vector<Collider*> colliders2D;  ///< The same without those that only the 3D ray caster sees.
+  std::vector<Known> colliders2D;  ///< Without those that only the 3D ray caster sees, oldest first.
+  std::vector<Collider*> stale;    ///< Those of `colliders2D` whose shape is to be made again.
   std::vector<Rigidbody2D*> bodies;
   std::uint64_t bodyChanges = 0;
 
@@ -83,27 +92,13 @@ class ContactFinder {
     return nullptr;
   }
 
-  /// The same as `BodyOf`, kept while the collider's place in the tree, given by its placement stamp, and the
-  /// bodies stay as they are. A new parent always changes the placement; a placement of 0 keeps nothing.
-  Rigidbody2D* KnownBodyOf(Collider& collider, std::uint64_t placement) const {
-    Collider::KnownBody& known = collider.m_knownBody;
-    if (placement == 0 || known.placement != placement || known.bodies != bodyChanges) {
-      known = {placement, bodyChanges, BodyOf(collider)};
-    }
-    return known.body;
-  }
-
   void Step() {
     m_contacts.clear();
     if (!bodies.empty()) {
-      // Each shape and body is brought up to date once, however many movers test it.
-      m_known.clear();
+      BringUpToDate();
       m_movers.clear();
-      for (Collider* collider : colliders2D) {
-        const Collider::KnownShape& known = collider->Shape();
-        const bool isMover = KnownBodyOf(*collider, known.inputs.placement) != nullptr;
-        if (isMover) m_movers.push_back(m_known.size());
-        m_known.push_back({collider, known.bottom, known.top, isMover});
+      for (std::size_t i = 0; i < colliders2D.size(); ++i) {
+        if (colliders2D[i].isMover) m_movers.push_back(i);
       }
       for (const std::size_t mover : m_movers) Search(mover);
     }
@@ -115,8 +110,23 @@ class ContactFinder {
     }
   }
 
+  /// Makes again the shapes that may have changed. A new body or a new place in the tree, which makes a
+  /// collider move or stop moving, always comes with a new placement or a change to the bodies.
+  void BringUpToDate() {
+    if (std::exchange(m_bodyChangesSeen, bodyChanges) != bodyChanges) {
+      for (const Known& known : colliders2D) known.collider->Reshape();
+    }
+    for (Collider* collider : stale) {
+      collider->m_isShapeStale = false;
+      collider->m_shape = collider->WorldShape();
+      const Span shadow = Project(collider->m_shape, glm::normalize(Vec2{0, 1}));
+      colliders2D[collider->m_slot] = {collider, shadow.min, shadow.max, BodyOf(*collider) != nullptr};
+    }
+    stale.clear();
+  }
+
   void Search(std::size_t moverIndex) {
-    Collider& mover = *m_known[moverIndex].collider;
+    Collider& mover = *colliders2D[moverIndex].collider;
     const ColliderShape shape = mover.WorldShape();
     const Vec2 center = shape.Bounds().Center();
     const Vec2 start = mover.m_lastCenter.value_or(center);
@@ -126,18 +136,17 @@ class ContactFinder {
     const Span swept = Swept(Project(shape, upward), -glm::dot(center - start, upward));
 
     m_touching.clear();
-    const Known* const searcher = &m_known[moverIndex];
-    for (const Known& known : m_known) {
+    const Known* const searcher = &colliders2D[moverIndex];
+    for (const Known& known : colliders2D) {
       if (AreApart(swept, {known.bottom, known.top})) continue;
       Collider& other = *known.collider;
       if (&other.Object() == &mover.Object() || !(mover.isTrigger || other.isTrigger)) continue;
       if (&known < searcher && known.isMover) continue;  // That one has searched already.
-      const ColliderShape& otherShape = other.m_knownShape->shape;
-      if (!shape.Touches(otherShape, center - start)) continue;
+      if (!shape.Touches(other.m_shape, center - start)) continue;
       const bool isNew =
           std::ranges::find(mover.m_touching, &other, &Handle<Collider>::Get) == mover.m_touching.end();
       m_touching.emplace_back(&other);
-      m_contacts.push_back({&mover, &other, glm::distance(start, otherShape.Bounds().Center()), isNew});
+      m_contacts.push_back({&mover, &other, glm::distance(start, other.m_shape.Bounds().Center()), isNew});
     }
     mover.m_touching = m_touching;
   }
@@ -149,27 +158,19 @@ class ContactFinder {
     }
   }
 
-  /// A running 2D collider as the step found it.
-  struct Known {
-    Collider* collider;
-    float bottom;  ///< of its shadow on the y axis
-    float top;
-    bool isMover;
-  };
-
-  std::vector<Known> m_known;  ///< In the order of `colliders2D`.
+  std::uint64_t m_bodyChangesSeen = 0;
   std::vector<std::size_t> m_movers;
   std::vector<Contact> m_contacts;
   std::vector<Handle<Collider>> m_touching;
 };
 
-const Collider::KnownShape& Collider::RemakeShape(const ShapeInputs& inputs) const {
-  const ColliderShape shape = WorldShape();
-  const Span shadow = Project(shape, glm::normalize(Vec2{0, 1}));
-  return m_knownShape.emplace(KnownShape{inputs, shape, shadow.min, shadow.max});
+void Collider::Reshape() {
+  if (m_slot < 0 || std::exchange(m_isShapeStale, true)) return;
+  Immortal<ContactFinder>().stale.push_back(this);
 }
 
-const SpriteRenderer* Collider::FindFirstSprite() const {
+const SpriteRenderer* Collider::FirstSprite() const {
+  if (const SpriteRenderer* sprite = m_sprite.Get()) return sprite;
   m_sprite = Object().GetComponent<SpriteRenderer>();
   return m_sprite.Get();
 }
@@ -224,48 +225,41 @@ std::vector<Handle<Collider>> Collider::At(Vec2 worldPoint) {
 void Collider::OnEnable() {
   ContactFinder& finder = Immortal<ContactFinder>();
   finder.colliders.push_back(this);
-  if (Is2D()) finder.colliders2D.push_back(this);
+  if (!Is2D()) return;
+  m_slot = static_cast<std::ptrdiff_t>(finder.colliders2D.size());
+  finder.colliders2D.push_back({this});
+  WatchShape(true);
+  Reshape();
 }
 
 void Collider::OnDisable() {
   ContactFinder& finder = Immortal<ContactFinder>();
   std::erase(finder.colliders, this);
-  std::erase(finder.colliders2D, this);
+  if (m_slot >= 0) {
+    WatchShape(false);
+    finder.colliders2D.erase(finder.colliders2D.begin() + m_slot);
+    for (auto later = finder.colliders2D.begin() + m_slot; later != finder.colliders2D.end(); ++later) {
+      --later->collider->m_slot;
+    }
+    if (std::exchange(m_isShapeStale, false)) std::erase(finder.stale, this);
+    m_slot = -1;
+  }
   m_lastCenter.reset();
   m_touching.clear();
 }
 
-ColliderShape BoxCollider2D::WorldShape() const { return BoxShape(Object(), LocalBox(size), offset); }
-Collider::ShapeInputs BoxCollider2D::CurrentShapeInputs() const {
-  const std::uint64_t placement = Object().PlacementStamp();
-  if (size) return {placement, offset, LocalBox(size)};
-  // A sprite's stamp is cheaper to ask for than its bounds, and no two renderers share one.
-  const SpriteRenderer* sprite = FirstSprite();
-  const std::uint64_t bounds = sprite ? sprite->BoundsStamp() : 0;
-  return {placement, offset, bounds != 0 ? Rect{} : LocalBox(size), bounds};
-}
-bool BoxCollider2D::InputsAreStill(const ShapeInputs& kept) const {
-  // The same comparison as of `CurrentShapeInputs`, without asking for bounds that a stamp stands in for.
-  if (Object().PlacementStamp() != kept.placement || !SameBits(offset, kept.offset)) return false;
-  if (!size) {
-    const SpriteRenderer* sprite = FirstSprite();
-    const std::uint64_t bounds = sprite ? sprite->BoundsStamp() : 0;
-    if (bounds != 0) return kept.spriteBounds == bounds && SameBits(kept.extent, Rect{});
-  }
-  return kept.spriteBounds == 0 && SameBits(kept.extent, LocalBox(size));
-}
-void BoxCollider2D::CloneOnto(SceneObject& copy) const { CloneCollider(*this, copy).size = size; }
+ColliderShape BoxCollider2D::WorldShape() const { return BoxShape(Object(), LocalBox(m_size), Offset()); }
+void BoxCollider2D::CloneOnto(SceneObject& copy) const { CloneCollider(*this, copy).SetSize(m_size); }
 
 ColliderShape CircleCollider2D::WorldShape() const {
   const Vec3 scale = glm::abs(Object().WorldScale());
-  return {{Vec2(Object().ToWorld({offset, 0}))}, 1, radius * std::max(scale.x, scale.y)};
+  return {{Vec2(Object().ToWorld({Offset(), 0}))}, 1, m_radius * std::max(scale.x, scale.y)};
 }
-Collider::ShapeInputs CircleCollider2D::CurrentShapeInputs() const {
-  return {Object().PlacementStamp(), offset, {radius, 0, 0, 0}};
-}
-void CircleCollider2D::CloneOnto(SceneObject& copy) const { CloneCollider(*this, copy).radius = radius; }
+void CircleCollider2D::CloneOnto(SceneObject& copy) const { CloneCollider(*this, copy).SetRadius(m_radius); }
 
-ColliderShape BoxCollider3D::WorldShape() const { return BoxShape(Object(), LocalBox(std::nullopt), offset); }
+ColliderShape BoxCollider3D::WorldShape() const {
+  return BoxShape(Object(), LocalBox(std::nullopt), Offset());
+}
 
 void Rigidbody2D::CloneOnto(SceneObject& copy) const { copy.AddComponent<Rigidbody2D>(); }
 void Rigidbody2D::OnEnable() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -40,78 +40,44 @@ class Collider : public Component {
   /// The running colliders that cover a point of the world, the one drawn in front first.
   static std::vector<Handle<Collider>> At(Vec2 worldPoint);
 
-  Vec2 offset{0, 0};       ///< Of the centre, in the object's own space.
+  /// Of the centre, in the object's own space.
+  Vec2 Offset() const { return m_offset; }
+  void SetOffset(Vec2 offset) {
+    m_offset = offset;
+    Reshape();
+  }
+
   bool isTrigger = false;  ///< A contact is reported only when one of the two is a trigger.
 
  protected:
-  /// What a 2D collider's world shape is made of besides its object's placement. Equal inputs give an equal
-  /// shape, so the shape is made again only when they differ.
-  struct ShapeInputs {
-    std::uint64_t placement = 0;
-    Vec2 offset{0, 0};
-    Rect extent;
-    /// Of the sprite renderer whose bounds the shape fits, standing in for them where it is not 0.
-    std::uint64_t spriteBounds = 0;
-
-    /// Bit for bit, which is cheaper than by value; a 0 against a -0 only makes the shape again.
-    bool operator==(const ShapeInputs& other) const {
-      // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): bits are meant; no padding.
-      return std::memcmp(this, &other, sizeof other) == 0;
-    }
-  };
-  static_assert(sizeof(ShapeInputs) == 2 * sizeof(std::uint64_t) + sizeof(Vec2) + sizeof(Rect), "no padding");
-  /// A placement of 0 keeps nothing.
-  virtual ShapeInputs CurrentShapeInputs() const { return {}; }
-  /// Whether `CurrentShapeInputs` would give `kept`, told more cheaply where the first difference ends it.
-  virtual bool InputsAreStill(const ShapeInputs& kept) const { return CurrentShapeInputs() == kept; }
-  /// Bit for bit, as `ShapeInputs` compare.
-  template <class T>
-  static bool SameBits(const T& a, const T& b) {
-    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are what is meant.
-    return std::memcmp(&a, &b, sizeof a) == 0;
-  }
+  /// The world shape is kept between fixed steps, and made again only after the object moved, a component
+  /// came onto it or left it, or a renderer on it announced new bounds. A collider whose shape depends on
+  /// anything else calls this when that changes.
+  void Reshape();
   /// The box in the object's own space before the offset: of `size`, or else around the object's sprite,
   /// or else one unit square.
   Rect LocalBox(std::optional<Vec2> size) const;
-  /// Null if the object has none.
-  const SpriteRenderer* FirstSprite() const {
-    const SpriteRenderer* sprite = m_sprite.Get();
-    return sprite ? sprite : FindFirstSprite();
-  }
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnReshaped() override { Reshape(); }
 
  private:
   friend class ContactFinder;
 
-  struct KnownShape {
-    ShapeInputs inputs;
-    ColliderShape shape;
-    float bottom = 0;  ///< of its shadow on the y axis
-    float top = 0;
-  };
-  struct KnownBody {
-    std::uint64_t placement = 0;
-    std::uint64_t bodies = 0;  ///< the count of changes to the running bodies
-    Rigidbody2D* body = nullptr;
-  };
+  /// Null if the object has none. The first sprite renderer, looked for again only while there is none: one
+  /// added later comes after it, so it stays the first for as long as it lives.
+  const SpriteRenderer* FirstSprite() const;
 
-  const KnownShape& Shape() const {
-    if (m_knownShape && m_knownShape->inputs.placement != 0 && InputsAreStill(m_knownShape->inputs))
-      return *m_knownShape;
-    return RemakeShape(CurrentShapeInputs());
-  }
-  const KnownShape& RemakeShape(const ShapeInputs& inputs) const;
-  const SpriteRenderer* FindFirstSprite() const;
-
-  /// The first sprite renderer of the object, looked for again only while there is none. One added later
-  /// comes after it, so it stays the first for as long as it lives.
   mutable Handle<SpriteRenderer> m_sprite;
+  Vec2 m_offset{0, 0};
   std::optional<Vec2> m_lastCenter;
   std::vector<Handle<Collider>> m_touching;
-  mutable std::optional<KnownShape> m_knownShape;
-  KnownBody m_knownBody;
+  /// Where it is among the contact step's 2D colliders while it runs, or -1.
+  std::ptrdiff_t m_slot = -1;
+  /// Its world shape as the last contact step made it, good while `m_isShapeStale` is false.
+  ColliderShape m_shape;
+  bool m_isShapeStale = false;
 };
 
 /// Without a size of its own it fits the sprite of its object, or is one unit square.
@@ -120,11 +86,14 @@ class BoxCollider2D : public Collider {
   ColliderShape WorldShape() const override;
   void CloneOnto(SceneObject& copy) const override;
 
-  std::optional<Vec2> size;
+  std::optional<Vec2> Size() const { return m_size; }
+  void SetSize(std::optional<Vec2> size) {
+    m_size = size;
+    Reshape();
+  }
 
- protected:
-  ShapeInputs CurrentShapeInputs() const override;
-  bool InputsAreStill(const ShapeInputs& kept) const override;
+ private:
+  std::optional<Vec2> m_size;
 };
 
 class CircleCollider2D : public Collider {
@@ -132,10 +101,14 @@ class CircleCollider2D : public Collider {
   ColliderShape WorldShape() const override;
   void CloneOnto(SceneObject& copy) const override;
 
-  float radius = 0.5f;
+  float Radius() const { return m_radius; }
+  void SetRadius(float radius) {
+    m_radius = radius;
+    Reshape();
+  }
 
- protected:
-  ShapeInputs CurrentShapeInputs() const override;
+ private:
+  float m_radius = 0.5f;
 };
 
 /// A solid box. The cameras look straight along z, so its outline is all that a ray needs.

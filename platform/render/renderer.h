@@ -60,6 +60,7 @@ class Renderer : public Component {
   void StampBounds() {
     static std::uint64_t stamps = 0;
     m_boundsStamp = ++stamps;
+    AnnounceReshaped();
   }
 
  private:

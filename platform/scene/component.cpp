@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scene_object.h"
 
 namespace Platform {
 
@@ -23,6 +24,14 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::SetIdle(bool idle) {
   if (std::exchange(m_isIdle, idle) != idle) Scene::Schedule(*this);
+}
+
+void Component::WatchShape(bool watch) {
+  if (std::exchange(m_watchesShape, watch) != watch) Object().m_shapeWatchers += watch ? 1 : -1;
+}
+
+void Component::AnnounceReshaped() const {
+  if (m_object) m_object->AnnounceReshaped();
 }
 
 void Component::Destroy() {

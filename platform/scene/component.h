@@ -43,6 +43,13 @@ class Component : public Trackable {
   /// passes it by at no cost; `OnStart` still runs when due. For one that waits for a notice to wake it.
   void SetIdle(bool idle);
 
+  /// While set, `OnReshaped` tells of changes to the object's world placement and to what is on it. For a
+  /// component that keeps something worked out from them, so that it need not ask again each frame.
+  void WatchShape(bool watch);
+  /// Tells the components of the object that watch its shape. For a renderer whose `LocalBounds` changed;
+  /// nothing happens before the component is on an object.
+  void AnnounceReshaped() const;
+
   /// Once, as soon as the object is active in the hierarchy; usually inside `AddComponent`.
   virtual void OnCreate() {}
   /// Whenever `IsRunning` changes.
@@ -67,6 +74,10 @@ class Component : public Trackable {
   virtual void OnTriggerEnter([[maybe_unused]] SceneObject& other) {}
   /// In each later fixed step in which they still touch.
   virtual void OnTriggerStay([[maybe_unused]] SceneObject& other) {}
+  /// While watching: the world placement of the object may have changed, at least once after each time it was
+  /// read; or a component was added to it or taken off; or a renderer on it announced new bounds. It must not
+  /// change the scene.
+  virtual void OnReshaped() {}
 
  private:
   friend class SceneObject;
@@ -107,6 +118,7 @@ class Component : public Trackable {
   bool m_isStarted = false;
   bool m_isClosing = false;
   bool m_isIdle = false;
+  bool m_watchesShape = false;
 };
 
 }  // namespace Platform

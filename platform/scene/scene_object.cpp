@@ -254,7 +254,9 @@ Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
 }
 
 void SceneObject::MarkMoved() {
+  // Once stale, the placement stays so until it is read; the watchers were told when it went stale.
   if (std::exchange(m_hasMoved, true)) return;
+  AnnounceReshaped();
   for (const auto& child : m_children) child->MarkMoved();
 }
 
@@ -262,9 +264,13 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   if (!IsAlive()) throw std::logic_error(fmt::format("{} is destroyed and takes no component", name));
   component->m_object = this;
   m_components.emplace_back(std::move(component))->Refresh();
+  AnnounceReshaped();
 }
 
-void SceneObject::Remove(Component& component) { Retire(TakeOut(m_components, &component)); }
+void SceneObject::Remove(Component& component) {
+  Retire(TakeOut(m_components, &component));
+  AnnounceReshaped();
+}
 
 /// Calls each component once, also when a call removes some: removed ones stay in memory until the frame
 /// ends.
@@ -278,6 +284,12 @@ void SceneObject::ForOwnComponents(F&& call) {
   for (const auto& component : m_components) pass.push_back(component.get());
   for (Component* component : pass) {
     if (component->IsAlive()) Guarded([&] { call(*component); });
+  }
+}
+
+void SceneObject::TellShapeWatchers() {
+  for (const auto& component : m_components) {
+    if (component->m_watchesShape) component->OnReshaped();
   }
 }
 

@@ -155,6 +155,10 @@ class SceneObject final : public Trackable {
 
   void AnnounceVisibility(bool isVisible);
   void AnnounceTrigger(SceneObject& other, bool isNew);
+  /// Calls `OnReshaped` of the components that watch this object's shape.
+  void AnnounceReshaped() {
+    if (m_shapeWatchers != 0) TellShapeWatchers();
+  }
 
  private:
   friend class Component;
@@ -174,6 +178,7 @@ class SceneObject final : public Trackable {
   void SpreadActivity();
   void RefreshComponents();
   void MarkMoved();
+  void TellShapeWatchers();
   /// Works out `m_localToWorld` again.
   void Place() const;
   void RunClosingHooks();
@@ -192,6 +197,8 @@ class SceneObject final : public Trackable {
   mutable bool m_hasTurned = true;
   mutable std::uint64_t m_placementStamp = 0;
   mutable std::uint64_t m_parentPlacementStamp = 0;  ///< the one that `m_localToWorld` was worked out in
+
+  int m_shapeWatchers = 0;  ///< Components on it that watch its shape.
 
   bool m_isActive = true;
   bool m_isActiveInHierarchy = false;

@@ -27,7 +27,7 @@ struct Hook : Component {
 void AddFish(std::string name, Vec2 at) {
   const auto fish = SceneObject::Create(std::move(name));
   fish->SetLocalPosition({at, 0});
-  fish->AddComponent<BoxCollider2D>()->size = Vec2(1, 0.2f);
+  fish->AddComponent<BoxCollider2D>()->SetSize(Vec2(1, 0.2f));
 }
 
 /// A trigger on a body of its own, which notes what it meets.
@@ -68,7 +68,7 @@ TEST(Collider, AStillFishIsMetWhenItsSizeOffsetOrParentChanges) {
   const auto fish = SceneObject::Create("fish", school);
   fish->SetLocalPosition({3, 0, 0});
   const auto box = fish->AddComponent<BoxCollider2D>();
-  box->size = Vec2(1, 1);
+  box->SetSize(Vec2(1, 1));
   Testing::RunFrames(3);
   EXPECT_TRUE(hook->entered.empty());
 
@@ -76,16 +76,23 @@ TEST(Collider, AStillFishIsMetWhenItsSizeOffsetOrParentChanges) {
     change();
     Testing::RunFrames(2);
     const std::size_t entered = hook->entered.size();
-    box->size = Vec2(1, 1);
-    box->offset = {0, 0};
+    box->SetSize(Vec2(1, 1));
+    box->SetOffset({0, 0});
     school->SetLocalPosition({0, 0, 0});
     Testing::RunFrames(2);
     return entered;
   };
-  EXPECT_EQ(meets([&] { box->size = Vec2(7, 1); }), 1u);
-  EXPECT_EQ(meets([&] { box->offset = {-3, 0}; }), 2u);
+  EXPECT_EQ(meets([&] { box->SetSize(Vec2(7, 1)); }), 1u);
+  EXPECT_EQ(meets([&] { box->SetOffset({-3, 0}); }), 2u);
   EXPECT_EQ(meets([&] { school->SetLocalPosition({-3, 0, 0}); }), 3u);
-  EXPECT_EQ(hook->entered.size(), 3u);
+  // A placement that someone read between two moves is stale again after the second.
+  EXPECT_EQ(meets([&] {
+              school->SetLocalPosition({5, 0, 0});
+              EXPECT_EQ(fish->Position().x, 8);
+              school->SetLocalPosition({-3, 0, 0});
+            }),
+            4u);
+  EXPECT_EQ(hook->entered.size(), 4u);
 }
 
 // A box without a size of its own fits the first sprite on its object, whatever becomes of that sprite.
@@ -114,13 +121,13 @@ TEST(Collider, ABoxFollowsTheSpriteOfItsStillObject) {
          sprite->SetDrawMode(SpriteDrawMode::Sliced);
          sprite->SetSize({-5, 1});
        }},
-      {"given a size", [&](SceneObject& fish) { fish.GetComponent<BoxCollider2D>()->size = Vec2(7, 1); }},
+      {"given a size", [&](SceneObject& fish) { fish.GetComponent<BoxCollider2D>()->SetSize(Vec2(7, 1)); }},
       {"own size dropped",
        [&](SceneObject& fish) {
-         fish.GetComponent<BoxCollider2D>()->size = Vec2(1, 1);
+         fish.GetComponent<BoxCollider2D>()->SetSize(Vec2(1, 1));
          fish.GetComponent<SpriteRenderer>()->SetSprite(over);
          Testing::RunFrames(2);
-         fish.GetComponent<BoxCollider2D>()->size.reset();
+         fish.GetComponent<BoxCollider2D>()->SetSize(std::nullopt);
        }},
       {"sprite removed",
        [&](SceneObject& fish) {

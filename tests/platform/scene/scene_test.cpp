@@ -197,6 +197,46 @@ TEST(SceneObject, ATurnAboutZAloneIsTheFullProductToTheLastBit) {
   }
 }
 
+struct ShapeWatcher : Component {
+  void OnEnable() override { WatchShape(true); }
+  void OnDisable() override { WatchShape(false); }
+  void OnReshaped() override { ++told; }
+  int told = 0;
+};
+
+// What a watcher keeps is good until it is told, so every change after it last looked must reach it.
+TEST(SceneObject, AComponentWatchingItsObjectsShapeIsToldOfEachChangeAfterItLooked) {
+  const auto school = SceneObject::Create("school");
+  const auto fish = SceneObject::Create("fish", school);
+  const auto watcher = fish->AddComponent<ShapeWatcher>();
+  const auto isTold = [&](auto change) {
+    ExpectNear(fish->Position(), fish->Position());  // It looks.
+    const int before = watcher->told;
+    change();
+    return watcher->told > before;
+  };
+  const auto move = [&] { fish->SetLocalPosition(fish->LocalPosition() + Vec3(1, 0, 0)); };
+  EXPECT_TRUE(isTold(move));
+  EXPECT_TRUE(isTold([&] {
+    move();
+    ExpectNear(fish->Position(), fish->LocalPosition() + school->Position());
+    move();
+  }));
+  EXPECT_TRUE(isTold([&] { school->SetLocalEuler({0, 0, 30}); }));
+  EXPECT_TRUE(isTold([&] { school->SetLocalScale({2, 2, 2}); }));
+  EXPECT_TRUE(isTold([&] { fish->SetParent({}, /*keepWorldPlacement=*/false); }));
+  EXPECT_TRUE(isTold([&] { fish->SetParent(school); }));
+  Handle<ShapeWatcher> other;
+  EXPECT_TRUE(isTold([&] { other = fish->AddComponent<ShapeWatcher>(); }));
+  EXPECT_TRUE(isTold([&] { other->Destroy(); }));
+  EXPECT_FALSE(isTold([&] { fish->SetSiblingIndex(0); }));
+
+  watcher->SetEnabled(false);
+  EXPECT_FALSE(isTold(move));
+  watcher->SetEnabled(true);
+  EXPECT_TRUE(isTold(move));
+}
+
 TEST(SceneObject, ReparentingKeepsTheWorldOrTheLocalPlacement) {
   const auto boat = SceneObject::Create("boat");
   boat->SetLocalPosition({10, 0, 0});
