@@ -1,7 +1,9 @@
 #include "platform/input/collider.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "platform/core/frame_loop.h"
 #include "platform/core/immortal.h"
@@ -62,15 +64,16 @@ class ContactFinder {
 
   /// A running 2D collider as the last step found it.
   struct Known {
-    Collider* collider;
+    Collider* collider = nullptr;
     float bottom = 0;  ///< of its shadow on the y axis
     float top = 0;
     bool isMover = false;
   };
 
   std::vector<Collider*> colliders;
-  std::vector<Known> colliders2D;  ///< Without those that only the 3D ray caster sees, oldest first.
-  std::vector<Collider*> stale;    ///< Those of `colliders2D` whose shape is to be made again.
+  std::vector<Known>
+      colliders2D;  ///< Without those that only the 3D ray caster sees, in the order they began to run.
+  std::vector<Collider*> stale;  ///< Those of `colliders2D` whose shape is to be made again.
   std::vector<Rigidbody2D*> bodies;
   std::uint64_t bodyChanges = 0;
 
@@ -110,12 +113,9 @@ class ContactFinder {
     }
   }
 
-  /// Makes again the shapes that may have changed. A new body or a new place in the tree, which makes a
-  /// collider move or stop moving, always comes with a new placement or a change to the bodies.
+  /// Makes again the shapes that may have changed. Whether a collider has a body above it changes only with
+  /// its place in the tree, which comes with a new placement, or with the bodies.
   void BringUpToDate() {
-    if (std::exchange(m_bodyChangesSeen, bodyChanges) != bodyChanges) {
-      for (const Known& known : colliders2D) known.collider->Reshape();
-    }
     for (Collider* collider : stale) {
       collider->m_isShapeStale = false;
       collider->m_shape = collider->WorldShape();
@@ -123,6 +123,9 @@ class ContactFinder {
       colliders2D[collider->m_slot] = {collider, shadow.min, shadow.max, BodyOf(*collider) != nullptr};
     }
     stale.clear();
+    if (std::exchange(m_bodyChangesSeen, bodyChanges) != bodyChanges) {
+      for (Known& known : colliders2D) known.isMover = BodyOf(*known.collider) != nullptr;
+    }
   }
 
   void Search(std::size_t moverIndex) {
@@ -158,13 +161,13 @@ class ContactFinder {
     }
   }
 
-  std::uint64_t m_bodyChangesSeen = 0;
+  std::uint64_t m_bodyChangesSeen = 0;  ///< `bodyChanges` when the movers were last looked for
   std::vector<std::size_t> m_movers;
   std::vector<Contact> m_contacts;
   std::vector<Handle<Collider>> m_touching;
 };
 
-void Collider::Reshape() {
+void Collider::MarkShapeStale() {
   if (m_slot < 0 || std::exchange(m_isShapeStale, true)) return;
   Immortal<ContactFinder>().stale.push_back(this);
 }
@@ -229,7 +232,7 @@ void Collider::OnEnable() {
   m_slot = static_cast<std::ptrdiff_t>(finder.colliders2D.size());
   finder.colliders2D.push_back({this});
   WatchShape(true);
-  Reshape();
+  MarkShapeStale();
 }
 
 void Collider::OnDisable() {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -44,23 +43,23 @@ class Collider : public Component {
   Vec2 Offset() const { return m_offset; }
   void SetOffset(Vec2 offset) {
     m_offset = offset;
-    Reshape();
+    MarkShapeStale();
   }
 
   bool isTrigger = false;  ///< A contact is reported only when one of the two is a trigger.
 
  protected:
-  /// The world shape is kept between fixed steps, and made again only after the object moved, a component
-  /// came onto it or left it, or a renderer on it announced new bounds. A collider whose shape depends on
-  /// anything else calls this when that changes.
-  void Reshape();
+  /// Has the kept world shape made again in the next fixed step. That happens anyway after the object moved,
+  /// a component came onto it or left it, a renderer on it announced new bounds, or a setter here was
+  /// called; a collider whose shape depends on anything else calls this when that changes.
+  void MarkShapeStale();
   /// The box in the object's own space before the offset: of `size`, or else around the object's sprite,
   /// or else one unit square.
   Rect LocalBox(std::optional<Vec2> size) const;
 
   void OnEnable() override;
   void OnDisable() override;
-  void OnReshaped() override { Reshape(); }
+  void OnReshaped() override { MarkShapeStale(); }
 
  private:
   friend class ContactFinder;
@@ -89,7 +88,7 @@ class BoxCollider2D : public Collider {
   std::optional<Vec2> Size() const { return m_size; }
   void SetSize(std::optional<Vec2> size) {
     m_size = size;
-    Reshape();
+    MarkShapeStale();
   }
 
  private:
@@ -104,7 +103,7 @@ class CircleCollider2D : public Collider {
   float Radius() const { return m_radius; }
   void SetRadius(float radius) {
     m_radius = radius;
-    Reshape();
+    MarkShapeStale();
   }
 
  private:

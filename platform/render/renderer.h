@@ -55,8 +55,9 @@ class Renderer : public Component {
   /// From design pixels with y down, in which pictures and texts are laid out, to units with y up.
   static constexpr Affine kPixelsToUnits{{1 / kPixelsPerUnit, 0}, {0, -1 / kPixelsPerUnit}, {0, 0}};
 
-  /// Gives `BoundsStamp` a value that no renderer has had before. A renderer that calls it on being made and
-  /// whenever its `LocalBounds` may have changed lets what was worked out from them be kept.
+  /// Gives `BoundsStamp` a value that no renderer has had before, and tells the components that watch the
+  /// object's shape. A renderer that calls it on being made and whenever its `LocalBounds` may have changed
+  /// lets what was worked out from them be kept.
   void StampBounds() {
     static std::uint64_t stamps = 0;
     m_boundsStamp = ++stamps;

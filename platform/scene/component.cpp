@@ -62,6 +62,7 @@ void Component::RunClosingHooks() {
     Scene::Schedule(*this);
     Guarded([this] { OnDisable(); });
   }
+  WatchShape(false);
   if (m_isCreated) Guarded([this] { OnDestroy(); });
 }
 

@@ -44,7 +44,9 @@ class Component : public Trackable {
   void SetIdle(bool idle);
 
   /// While set, `OnReshaped` tells of changes to the object's world placement and to what is on it. For a
-  /// component that keeps something worked out from them, so that it need not ask again each frame.
+  /// component that keeps something worked out from them, so that it need not ask again each frame. What it
+  /// kept before it began to watch is stale: no notice comes for a placement that was stale already. Closing
+  /// ends it.
   void WatchShape(bool watch);
   /// Tells the components of the object that watch its shape. For a renderer whose `LocalBounds` changed;
   /// nothing happens before the component is on an object.

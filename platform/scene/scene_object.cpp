@@ -288,8 +288,8 @@ void SceneObject::ForOwnComponents(F&& call) {
 }
 
 void SceneObject::TellShapeWatchers() {
-  for (const auto& component : m_components) {
-    if (component->m_watchesShape) component->OnReshaped();
+  for (std::size_t i = 0; i < m_components.size(); ++i) {
+    if (m_components[i]->m_watchesShape) m_components[i]->OnReshaped();
   }
 }
 

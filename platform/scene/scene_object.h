@@ -155,10 +155,6 @@ class SceneObject final : public Trackable {
 
   void AnnounceVisibility(bool isVisible);
   void AnnounceTrigger(SceneObject& other, bool isNew);
-  /// Calls `OnReshaped` of the components that watch this object's shape.
-  void AnnounceReshaped() {
-    if (m_shapeWatchers != 0) TellShapeWatchers();
-  }
 
  private:
   friend class Component;
@@ -178,6 +174,10 @@ class SceneObject final : public Trackable {
   void SpreadActivity();
   void RefreshComponents();
   void MarkMoved();
+  /// Calls `OnReshaped` of the components that watch this object's shape.
+  void AnnounceReshaped() {
+    if (m_shapeWatchers != 0) TellShapeWatchers();
+  }
   void TellShapeWatchers();
   /// Works out `m_localToWorld` again.
   void Place() const;

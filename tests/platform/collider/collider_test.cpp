@@ -24,10 +24,11 @@ struct Hook : Component {
   int stays = 0;
 };
 
-void AddFish(std::string name, Vec2 at) {
+Handle<SceneObject> AddFish(std::string name, Vec2 at) {
   const auto fish = SceneObject::Create(std::move(name));
   fish->SetLocalPosition({at, 0});
   fish->AddComponent<BoxCollider2D>()->SetSize(Vec2(1, 0.2f));
+  return fish;
 }
 
 /// A trigger on a body of its own, which notes what it meets.
@@ -161,6 +162,21 @@ TEST(Collider, ABoxFollowsTheSpriteOfItsStillObject) {
     hook->entered.clear();
     fish->Destroy();
   }
+}
+
+// The contact step keeps its colliders in the order they began to run; one that stops moves the later ones
+// up.
+TEST(Collider, AFishIsMetWhereItMovedWhenAnOlderOneStopsInTheSameFrame) {
+  const auto hook = AddHook();
+  const auto older = AddFish("older", {20, 20});
+  const auto younger = AddFish("younger", {3, 0});
+  Testing::RunFrames(2);
+  EXPECT_TRUE(hook->entered.empty());
+
+  younger->SetLocalPosition({0, 0, 0});
+  older->Destroy();
+  Testing::RunFrames(2);
+  EXPECT_THAT(hook->entered, testing::ElementsAre("younger"));
 }
 
 // Two movers that meet are one contact, told to both, whichever of them searches.

@@ -210,7 +210,7 @@ TEST(SceneObject, AComponentWatchingItsObjectsShapeIsToldOfEachChangeAfterItLook
   const auto fish = SceneObject::Create("fish", school);
   const auto watcher = fish->AddComponent<ShapeWatcher>();
   const auto isTold = [&](auto change) {
-    ExpectNear(fish->Position(), fish->Position());  // It looks.
+    (void)fish->LocalToWorld();  // It looks.
     const int before = watcher->told;
     change();
     return watcher->told > before;
