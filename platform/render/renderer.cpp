@@ -12,17 +12,24 @@ Renderer::Renderer() {
 Rect Renderer::Bounds() const { return Affine::From(Object().LocalToWorld()).Apply(LocalBounds()); }
 
 std::vector<Renderer*>& Renderer::Running() { return Immortal<std::vector<Renderer*>>(); }
+std::vector<Renderer::Reach>& Renderer::Reaches() { return Immortal<std::vector<Reach>>(); }
 
 void Renderer::OnEnable() {
   m_slot = Running().size();
   Running().push_back(this);
+  Reaches().emplace_back();
+  WatchShape(true);
 }
 
 void Renderer::OnDisable() {
+  WatchShape(false);
   std::vector<Renderer*>& running = Running();
+  std::vector<Reach>& reaches = Reaches();
   running.at(m_slot) = running.back();
+  reaches[m_slot] = reaches.back();
   running[m_slot]->m_slot = m_slot;
   running.pop_back();
+  reaches.pop_back();
   SetVisible(false);
 }
 

@@ -42,6 +42,7 @@ class Renderer : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnReshaped() override { Reaches()[m_slot].isKept = false; }
 
   /// For `CloneOnto`: a new `T` on `copy` with this renderer's order and material.
   template <class T>
@@ -67,21 +68,26 @@ class Renderer : public Component {
  private:
   friend class WorldPainter;
 
-  /// What the cameras worked out from `LocalBounds` and the placement, kept while they last.
+  /// What the cameras worked out from `LocalBounds`, kept while they last.
   struct Outline {
-    std::uint64_t boundsStamp = 0;     ///< of `local`; 0 when it is not kept
-    std::uint64_t placementStamp = 0;  ///< of `reach`; 0 when it is not kept
+    std::uint64_t boundsStamp = 0;  ///< of `local`; 0 when it is not kept
     Rect local;
-    Vec2 reachMin, reachMax;  ///< the upright world rectangle around `local`, grown by a margin
+  };
+  /// The upright world rectangle around the kept outline at the object's placement, grown by a margin. Kept
+  /// in a list of its own, in the order of `Running`, so that the cameras glance over them all cheaply.
+  struct Reach {
+    Vec2 min, max;
+    bool isKept = false;  ///< Until the object moves or what is on it changes.
   };
 
   static std::vector<Renderer*>& Running();
+  static std::vector<Reach>& Reaches();
   /// The running renderers that are visible, in no order.
   static std::vector<Renderer*>& Visible();
   void SetVisible(bool isVisible);
 
   std::uint64_t m_birth;
-  std::size_t m_slot = 0;         ///< in `Running`
+  std::size_t m_slot = 0;         ///< in `Running` and `Reaches`
   std::size_t m_visibleSlot = 0;  ///< in `Visible`, while it is visible
   bool m_isVisible = false;
   std::uint64_t m_lastSeen = 0;  ///< the last painting of the cameras in which one of them saw it

@@ -74,31 +74,24 @@ std::optional<WorldPainter::WorldView> WorldPainter::WorldInView(const Camera& c
   return WorldView{eye + Vec2{min.x, -max.y} - margin, eye + Vec2{max.x, -min.y} + margin};
 }
 
-void WorldPainter::KeepReach(Renderer& renderer) {
-  Renderer::Outline& outline = renderer.m_outline;
-  const SceneObject& object = renderer.Object();
-  const Rect box = Affine::From(object.LocalToWorld()).Apply(outline.local);
-  const Vec2 margin(kSlack * (box.width + box.height));
-  outline.reachMin = box.Min() - margin;
-  outline.reachMax = box.Max() + margin;
-  outline.placementStamp = object.PlacementStamp();
-}
-
-bool WorldPainter::IsSurelyOutside(Renderer& renderer, const WorldView& view) {
-  const Renderer::Outline& outline = renderer.m_outline;
+bool WorldPainter::IsSurelyOutside(Renderer& renderer, Renderer::Reach& reach, const WorldView& view) {
   const std::uint64_t bounds = renderer.BoundsStamp();
-  if (bounds == 0 || bounds != outline.boundsStamp) return false;
-  if (outline.placementStamp != renderer.Object().PlacementStamp()) KeepReach(renderer);
-  // Most lie above or below the view.
-  return outline.reachMin.y > view.max.y || outline.reachMax.y < view.min.y ||
-         outline.reachMin.x > view.max.x || outline.reachMax.x < view.min.x;
+  if (bounds == 0 || bounds != renderer.m_outline.boundsStamp) return false;
+  if (!reach.isKept) {
+    const Rect box = Affine::From(renderer.Object().LocalToWorld()).Apply(renderer.m_outline.local);
+    const Vec2 margin(kSlack * (box.width + box.height));
+    reach = {box.Min() - margin, box.Max() + margin, true};
+  }
+  return IsOutside(reach, view);
 }
 
 const Rect& WorldPainter::KeptLocalBounds(Renderer& renderer) {
   Renderer::Outline& outline = renderer.m_outline;
   const std::uint64_t bounds = renderer.BoundsStamp();
-  if (bounds == 0 || bounds != outline.boundsStamp)
-    outline = {.boundsStamp = bounds, .local = renderer.LocalBounds()};
+  if (bounds == 0 || bounds != outline.boundsStamp) {
+    outline = {bounds, renderer.LocalBounds()};
+    Renderer::Reaches()[renderer.m_slot].isKept = false;
+  }
   return outline.local;
 }
 
@@ -143,10 +136,15 @@ void WorldPainter::CollectSeenBy(const Camera& camera, const Rect& screenArea) {
   // Most renderers are far out of view: a glance at the world rectangle that they keep passes them by.
   const std::optional<WorldView> worldInView = WorldInView(camera, screenArea, isTurned);
 
-  for (Renderer* renderer : Renderer::Running()) {
+  const std::vector<Renderer*>& running = Renderer::Running();
+  std::vector<Renderer::Reach>& reaches = Renderer::Reaches();
+  for (std::size_t i = 0; i < running.size(); ++i) {
+    // Each test only passes renderers by, so the cheapest comes first, on what was kept.
+    if (worldInView && reaches[i].isKept && IsOutside(reaches[i], *worldInView)) continue;
+    Renderer* const renderer = running[i];
     const SceneObject& object = renderer->Object();
     if (renderer->isHeldByUI || !(camera.cullingMask & Layers::MaskOf(object.layer))) continue;
-    if (worldInView && IsSurelyOutside(*renderer, *worldInView)) continue;
+    if (worldInView && IsSurelyOutside(*renderer, reaches[i], *worldInView)) continue;
     Mat4 seen = object.LocalToWorld();
     seen[3] -= Vec4(eye, 0);
     if (isTurned) seen = turn * seen;

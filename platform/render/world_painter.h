@@ -42,12 +42,14 @@ class WorldPainter {
   };
 
   static std::optional<WorldView> WorldInView(const Camera& camera, const Rect& screenArea, bool isTurned);
-  /// Whether what the renderer keeps of its outline lies so far outside the view that the exact test must
-  /// find it out of view too; false while its local bounds are not kept. Inline, as it is asked of nearly
-  /// every renderer.
-  static inline bool IsSurelyOutside(Renderer& renderer, const WorldView& view);
-  /// Works out the grown world rectangle of the renderer's kept local bounds at its current placement.
-  static void KeepReach(Renderer& renderer);
+  /// Whether the reach lies so far outside the view that the exact test must find it out of view too.
+  static bool IsOutside(const Renderer::Reach& reach, const WorldView& view) {
+    // Most lie above or below the view.
+    return reach.min.y > view.max.y || reach.max.y < view.min.y || reach.min.x > view.max.x ||
+           reach.max.x < view.min.x;
+  }
+  /// The same for a renderer whose reach may not be kept; false while its local bounds are not.
+  static bool IsSurelyOutside(Renderer& renderer, Renderer::Reach& reach, const WorldView& view);
   /// `LocalBounds`, asked for again only when `BoundsStamp` says that they may have changed.
   static const Rect& KeptLocalBounds(Renderer& renderer);
 

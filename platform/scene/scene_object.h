@@ -83,12 +83,6 @@ class SceneObject final : public Trackable {
     if (m_hasMoved) Place();
     return m_localToWorld;
   }
-  /// Differs from every earlier value whenever `LocalToWorld` may have changed, so that work done for one
-  /// placement can be kept while it lasts.
-  std::uint64_t PlacementStamp() const {
-    LocalToWorld();
-    return m_placementStamp;
-  }
   Vec3 ToWorld(Vec3 localPoint) const { return Vec3(LocalToWorld() * Vec4(localPoint, 1)); }
   Vec3 ToLocal(Vec3 worldPoint) const;
 
@@ -195,7 +189,8 @@ class SceneObject final : public Trackable {
   mutable bool m_hasMoved = true;  ///< `m_localToWorld` is stale; then so is every descendant's.
   /// The rotation or the scale has changed since `m_localToWorld` was worked out, so its axes are stale too.
   mutable bool m_hasTurned = true;
-  mutable std::uint64_t m_placementStamp = 0;
+  mutable std::uint64_t m_placementStamp =
+      0;  ///< Differs from every earlier one with each new `m_localToWorld`.
   mutable std::uint64_t m_parentPlacementStamp = 0;  ///< the one that `m_localToWorld` was worked out in
 
   int m_shapeWatchers = 0;  ///< Components on it that watch its shape.

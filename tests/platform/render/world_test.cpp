@@ -172,6 +172,25 @@ TEST_F(World, RendererOutOfViewIsLookedAtAgainAfterEachChange) {
   }
 }
 
+// What the cameras keep of each renderer is listed in the order in which they run; a renderer that stops
+// hands its place to the last one, which must take what it kept along.
+TEST_F(World, RenderersKeepWhatWasFoundOfThemWhenAnotherStops) {
+  const auto far = AddSprite(PlainSprite(kRed), {-20, 0, 0});
+  const auto near = AddSprite(PlainSprite(kRed), {0, 0, 0});
+  RunFrames(2);
+  ASSERT_TRUE(near->IsVisible());
+  far->SetEnabled(false);
+  RunFrames();
+  EXPECT_TRUE(near->IsVisible());
+  far->SetEnabled(true);
+  near->Object().SetPosition({20, 0, 0});
+  RunFrames();
+  EXPECT_FALSE(near->IsVisible());
+  far->Object().SetPosition({0, 0, 0});
+  RunFrames();
+  EXPECT_TRUE(far->IsVisible());
+}
+
 TEST_F(World, TextOutOfViewIsLookedAtAgainWhenItChanges) {
   const auto text = SceneObject::Create("depth")->AddComponent<WorldText>();
   text->Object().SetPosition({-3.65f, 0, 0});
