@@ -13,7 +13,8 @@ namespace Platform {
 ///
 /// A camera paints renderers by sorting order, then render queue, then from far to near, then oldest first.
 /// When one comes into or leaves the view of the cameras, the components of its object are told. A derived
-/// class that overrides `OnEnable` or `OnDisable` calls the base's.
+/// class that overrides `OnEnable` or `OnDisable` calls the base's: there a renderer begins and ends to watch
+/// its object's shape, so that the cameras may keep where it reaches until that changes.
 class Renderer : public Component {
  public:
   Renderer();
@@ -42,7 +43,7 @@ class Renderer : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  void OnReshaped() override { Reaches()[m_slot].isKept = false; }
+  void OnReshaped() final { Reaches()[m_slot].isKept = false; }
 
   /// For `CloneOnto`: a new `T` on `copy` with this renderer's order and material.
   template <class T>

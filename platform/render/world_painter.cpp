@@ -74,24 +74,19 @@ std::optional<WorldPainter::WorldView> WorldPainter::WorldInView(const Camera& c
   return WorldView{eye + Vec2{min.x, -max.y} - margin, eye + Vec2{max.x, -min.y} + margin};
 }
 
-bool WorldPainter::IsSurelyOutside(Renderer& renderer, Renderer::Reach& reach, const WorldView& view) {
+bool WorldPainter::KeepReach(Renderer& renderer, Renderer::Reach& reach) {
   const std::uint64_t bounds = renderer.BoundsStamp();
   if (bounds == 0 || bounds != renderer.m_outline.boundsStamp) return false;
-  if (!reach.isKept) {
-    const Rect box = Affine::From(renderer.Object().LocalToWorld()).Apply(renderer.m_outline.local);
-    const Vec2 margin(kSlack * (box.width + box.height));
-    reach = {box.Min() - margin, box.Max() + margin, true};
-  }
-  return IsOutside(reach, view);
+  const Rect box = Affine::From(renderer.Object().LocalToWorld()).Apply(renderer.m_outline.local);
+  const Vec2 margin(kSlack * (box.width + box.height));
+  reach = {box.Min() - margin, box.Max() + margin, true};
+  return true;
 }
 
 const Rect& WorldPainter::KeptLocalBounds(Renderer& renderer) {
   Renderer::Outline& outline = renderer.m_outline;
   const std::uint64_t bounds = renderer.BoundsStamp();
-  if (bounds == 0 || bounds != outline.boundsStamp) {
-    outline = {bounds, renderer.LocalBounds()};
-    Renderer::Reaches()[renderer.m_slot].isKept = false;
-  }
+  if (bounds == 0 || bounds != outline.boundsStamp) outline = {bounds, renderer.LocalBounds()};
   return outline.local;
 }
 
@@ -139,12 +134,15 @@ void WorldPainter::CollectSeenBy(const Camera& camera, const Rect& screenArea) {
   const std::vector<Renderer*>& running = Renderer::Running();
   std::vector<Renderer::Reach>& reaches = Renderer::Reaches();
   for (std::size_t i = 0; i < running.size(); ++i) {
-    // Each test only passes renderers by, so the cheapest comes first, on what was kept.
-    if (worldInView && reaches[i].isKept && IsOutside(reaches[i], *worldInView)) continue;
+    // Every test here only passes renderers by, so their order cannot change what is seen; the kept reach
+    // comes first, as it touches only `Reaches`.
+    Renderer::Reach& reach = reaches[i];
+    const bool wasKept = reach.isKept;
+    if (worldInView && wasKept && IsOutside(reach, *worldInView)) continue;
     Renderer* const renderer = running[i];
     const SceneObject& object = renderer->Object();
     if (renderer->isHeldByUI || !(camera.cullingMask & Layers::MaskOf(object.layer))) continue;
-    if (worldInView && IsSurelyOutside(*renderer, reaches[i], *worldInView)) continue;
+    if (worldInView && !wasKept && KeepReach(*renderer, reach) && IsOutside(reach, *worldInView)) continue;
     Mat4 seen = object.LocalToWorld();
     seen[3] -= Vec4(eye, 0);
     if (isTurned) seen = turn * seen;

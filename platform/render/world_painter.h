@@ -48,8 +48,9 @@ class WorldPainter {
     return reach.min.y > view.max.y || reach.max.y < view.min.y || reach.min.x > view.max.x ||
            reach.max.x < view.min.x;
   }
-  /// The same for a renderer whose reach may not be kept; false while its local bounds are not.
-  static bool IsSurelyOutside(Renderer& renderer, Renderer::Reach& reach, const WorldView& view);
+  /// Works out the reach of the renderer's kept local bounds at its current placement; false, and nothing
+  /// kept, while its local bounds are not kept.
+  static bool KeepReach(Renderer& renderer, Renderer::Reach& reach);
   /// `LocalBounds`, asked for again only when `BoundsStamp` says that they may have changed.
   static const Rect& KeptLocalBounds(Renderer& renderer);
 

@@ -211,14 +211,14 @@ void SceneObject::SetLocalPosition(Vec3 position) {
 
 void SceneObject::SetLocalRotation(Quat rotation) {
   m_rotation = rotation;
-  MarkMoved();
   m_hasTurned = true;
+  MarkMoved();
 }
 
 void SceneObject::SetLocalScale(Vec3 scale) {
   m_scale = scale;
-  MarkMoved();
   m_hasTurned = true;
+  MarkMoved();
 }
 
 Quat SceneObject::Rotation() const { return m_parent ? m_parent->Rotation() * m_rotation : m_rotation; }

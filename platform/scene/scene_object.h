@@ -189,8 +189,8 @@ class SceneObject final : public Trackable {
   mutable bool m_hasMoved = true;  ///< `m_localToWorld` is stale; then so is every descendant's.
   /// The rotation or the scale has changed since `m_localToWorld` was worked out, so its axes are stale too.
   mutable bool m_hasTurned = true;
-  mutable std::uint64_t m_placementStamp =
-      0;  ///< Differs from every earlier one with each new `m_localToWorld`.
+  /// Differs from every earlier one with each new `m_localToWorld`.
+  mutable std::uint64_t m_placementStamp = 0;
   mutable std::uint64_t m_parentPlacementStamp = 0;  ///< the one that `m_localToWorld` was worked out in
 
   int m_shapeWatchers = 0;  ///< Components on it that watch its shape.
