@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/scene/scene.h"
@@ -27,7 +28,13 @@ void Component::SetIdle(bool idle) {
 }
 
 void Component::WatchShape(bool watch) {
-  if (std::exchange(m_watchesShape, watch) != watch) Object().m_shapeWatchers += watch ? 1 : -1;
+  if (std::exchange(m_watchesShape, watch) == watch) return;
+  std::vector<Component*>& watchers = Object().m_shapeWatchers;
+  if (watch) {
+    watchers.push_back(this);
+  } else {
+    std::erase(watchers, this);
+  }
 }
 
 void Component::AnnounceReshaped() const {

@@ -288,9 +288,7 @@ void SceneObject::ForOwnComponents(F&& call) {
 }
 
 void SceneObject::TellShapeWatchers() {
-  for (std::size_t i = 0; i < m_components.size(); ++i) {
-    if (m_components[i]->m_watchesShape) m_components[i]->OnReshaped();
-  }
+  for (std::size_t i = 0; i < m_shapeWatchers.size(); ++i) m_shapeWatchers[i]->OnReshaped();
 }
 
 void SceneObject::AnnounceVisibility(bool isVisible) {

@@ -170,7 +170,7 @@ class SceneObject final : public Trackable {
   void MarkMoved();
   /// Calls `OnReshaped` of the components that watch this object's shape.
   void AnnounceReshaped() {
-    if (m_shapeWatchers != 0) TellShapeWatchers();
+    if (!m_shapeWatchers.empty()) TellShapeWatchers();
   }
   void TellShapeWatchers();
   /// Works out `m_localToWorld` again.
@@ -193,7 +193,8 @@ class SceneObject final : public Trackable {
   mutable std::uint64_t m_placementStamp = 0;
   mutable std::uint64_t m_parentPlacementStamp = 0;  ///< the one that `m_localToWorld` was worked out in
 
-  int m_shapeWatchers = 0;  ///< Components on it that watch its shape.
+  /// Components on it that watch its shape, so that a move reaches them without a look at the others.
+  std::vector<Component*> m_shapeWatchers;
 
   bool m_isActive = true;
   bool m_isActiveInHierarchy = false;
