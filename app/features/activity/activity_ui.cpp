@@ -88,6 +88,7 @@ void ActivityItemGCtrl::OnFreshView() {
   bool isRunning = true;
   if (mData.jump == kCheckIn) {
     const CheckInGlobal& ladder = CheckInGlobal::Instance();
+    // A finished ladder counts one day past its last: that shows as no day left, with the button off.
     const int daysLeft = std::max(ladder.GetCheckInAllDays() - ladder.GetCheckInDays(), 0);
     ui->text_downTime->SetText(Format("In {0} Days", daysLeft));
     isRunning = daysLeft > 0;

@@ -69,6 +69,7 @@ void PayPalTrialUI::RefreshButtonState() {
 
 void PayPalTrialUI::StartPayPalTickTimer() {
   CancelPayPalTickTimer();
+  // At exactly 0 the countdown would refresh the display, which starts the timer again, without end.
   if (m_model->CoolingSecondsLeft() <= 0) return;
   m_paypalTickTimer =
       TimerUtil::GlobalTimer()->AddLoopTimer(1, {this, &PayPalTrialUI::RefreshPayPalCountDown});

@@ -42,6 +42,8 @@ void RaffleCtrl::RequestRaffleBasicInfo() {
 }
 
 void RaffleCtrl::RequestC2S_common_raffle_extra_info() {
+  // Pending only when it went out: a request the link refused gets no reply that would clear it, and the
+  // raffle state would never be asked for again.
   m_isStatePending = C2S_common_raffle_extra_info().Send();
 }
 
@@ -56,6 +58,8 @@ void RaffleCtrl::RequestC2S_common_raffle_pool_buy_ticket(const Payload& shopInd
   const std::vector<RaffleTicket>& shop = Global().ConfData().shop;
   if (index < 0 || index >= std::ssize(shop)) return;
   RaffleStatistic(shop[index].tickets);
+  // Against the price the slot shows and the server takes, the discounted one: a player who has that much is
+  // not turned away for want of the full price.
   if (Global().Diamonds() < Raffle().GetTicketPrice(index)) return Global().ShowTips("NOT ENOUGH DIAMONDS");
 
   m_shopIndex = index;
@@ -82,6 +86,8 @@ void RaffleCtrl::ForgetPendingRequests() {
 }
 
 void RaffleCtrl::OnS2C_common_raffle_extra_info(const S2C_common_raffle_extra_info& reply) {
+  // Any reply ends the wait, one with an error too; otherwise a single refusal would stop every later
+  // request.
   m_isStatePending = false;
   if (!reply.err.empty()) return;
   Raffle().extraInfo = *reply.data;

@@ -45,7 +45,7 @@ void TaskAchievementCtrl::AddOpenTiers(TaskGroup group, const std::vector<VORef<
 
 void TaskAchievementCtrl::OnClaimTask(const Payload& task) {
   const TaskVO& tier = *task.As<VORef<TaskVO>>();
-  if (tier.IsClaim()) return;
+  if (tier.IsClaim()) return;  // A tier already recorded keeps its record and is not paid again.
   TaskAchievementGlobal& claims = TaskAchievementGlobal::Instance();
   if (tier.isAchieve()) {
     claims.SaveClaimAchievementTask(tier.taskKey, tier.value, tier.GetTaskRewardData());
