@@ -50,6 +50,7 @@ void ChannelMsg_CommonCtrl::PlayVedio() {
 }
 
 void ChannelMsg_CommonCtrl::OnShareSuccess(const Payload& isSuccess) {
+  // The share task counts shares that went out; one the host reports as failed earns nothing.
   if (isSuccess.As<bool>()) TaskAchievementGlobal::Instance().SaveTaskOffset(TaskKey::kShare, 1);
 }
 

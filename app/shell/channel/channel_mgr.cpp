@@ -184,6 +184,7 @@ bool ChannelMgr::CanShowInterstitial() const {
 }
 
 void ChannelMgr::ShowInterstitialAd(const std::string& adPlacement, AdCallback callback) {
+  // The caller hears of a failed draw too: a flow that goes on from the callback would otherwise stall.
   if (!CanShowInterstitial()) return callback(false);
   m_interstitialAdCallBack = std::move(callback);
   Host().showInterstitialAd(adPlacement);

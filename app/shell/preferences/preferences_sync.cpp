@@ -19,6 +19,8 @@ void PreferencesSync::Flush(Protocol::Preferences& record) {
   auto& data = m_message.data.emplace();
   for (const std::string& key : m_waitingKeys) data[key] = values[key];
   data[PreferencesMsg::data_ver] = record.data_ver;
+  // Keys whose send the link refused stay waiting and go with the next flush, whether or not more change:
+  // nothing else would carry them to the server.
   if (!m_message.Send()) return;
   for (const std::string& key : m_waitingKeys) m_sentVersions[key] = record.data_ver;
   m_waitingKeys.clear();

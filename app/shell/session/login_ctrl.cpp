@@ -144,6 +144,8 @@ void LoginCtrl::OnLoginResp(const S2C_reg_login& reply) {
   if (reply.err == "MUST UPDATE" && reply.data->update) {
     CheckApkUpdate(reply);
   } else if (!reply.err.empty()) {
+    // Any other error is the server refusing the login: going on with the data would let in a player it
+    // turned away. The reconnect window offers a retry.
     LoginFailed(reply.err);
   } else if (!CheckApkUpdate(reply)) {
     LoginProcess(reply);

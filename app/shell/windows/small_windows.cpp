@@ -75,6 +75,7 @@ void CommonCongratulationUI::OnOpen(const Payload& data) {
 
 void CommonCongratulationUICtrl::OpenUI(const Payload& data) {
   if (!data.TryAs<CommonCongratulateData>()) return;
+  // One that comes while another is up waits for it to close: dropped, its reward and callback would be lost.
   ui ? m_waiting.push_back(data) : ScreenCtrl::OpenUI(data);
 }
 
