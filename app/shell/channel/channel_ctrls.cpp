@@ -56,10 +56,12 @@ void ChannelMsg_CommonCtrl::OnShareSuccess(const Payload& isSuccess) {
 
 void StatisticCtrl::AddListener() {
   Listen(PreferencesDispatcher<double>::Instance(), PreferencesMsg::coin,
-         [](const ChangeValue<double>& change) {
-           const double difference = change.newValue - change.oldValue;
-           if (difference < 0) FBStatisticUtil::SpendCreditsEvent(FBMoneyType::Coin, "Coin_Null", difference);
-         });
+         {this, &StatisticCtrl::OnCoinChange});
+}
+
+void StatisticCtrl::OnCoinChange(const ChangeValue<double>& change) {
+  const double difference = change.newValue - change.oldValue;
+  if (difference < 0) FBStatisticUtil::SpendCreditsEvent(FBMoneyType::Coin, "Coin_Null", difference);
 }
 
 }  // namespace ProjectApp

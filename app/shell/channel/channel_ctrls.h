@@ -19,11 +19,14 @@ class ChannelMsg_CommonCtrl : public BaseCtrl {
 /// Reports each drop of the coin balance as a spending.
 class StatisticCtrl : public BaseCtrl {
  public:
+  /// Null outside the controller's life between its initialisation and its disposal.
   static inline Handle<StatisticCtrl> Instance;
 
  private:
   void OnInit() override { Instance = this; }
+  void OnDispose() override { Instance = nullptr; }
   void AddListener() override;
+  void OnCoinChange(const ChangeValue<double>& change);
 };
 
 }  // namespace ProjectApp
