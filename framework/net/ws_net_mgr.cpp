@@ -106,6 +106,7 @@ void WSNetMgr::OnWebSocketClosed(std::uint16_t code, const std::string& message)
 }
 
 void WSNetMgr::OnWebSocketError(const std::string& reason) {
+  // The socket reports a failure once, with its reason, so this line is the failure's only description.
   LogUtil::LogFormat("[WSNetMgr]OnWebSocketError\n{0}", reason);
   Close();
   state = WSNetState::NetworkException;

@@ -22,7 +22,8 @@ void Log(std::string_view message);
 void LogWarning(std::string_view message);
 void LogError(std::string_view message);
 
-/// Writes the failure's type and message.
+/// Writes the failure's type and message. A caught exception does not know where it was thrown, and C++20
+/// offers no way to take a stack trace, so no call stack is written.
 void LogError(const std::exception& failure);
 
 /// The text that `LogError` writes for a failure, for lines that say more around it.
