@@ -21,47 +21,30 @@ namespace {
 
 constexpr char kReadyText[] = "Tap to Fishing";
 
-/// One of the three things that coins buy.
-struct Upgrade {
-  int (PreferencesMgr::*level)() const;
-  void (PreferencesMgr::*setLevel)(int);
-  std::int64_t PropertyConsumeVO::*price;
-  std::string (*describe)(const PropertyVO&);
+/// One upgrade button: enabled while its next level is for sale and affordable, with its price, or "Max",
+/// and what the current level gives.
+template <class Button>
+void ShowUpgrade(const Handle<Button>& button, int level, int developMax, double cost, std::string value) {
+  const bool isMax = level >= developMax;
+  button->SetEnabled(!isMax && cost <= Prefs().Coin());
+  button->text_coins->SetText(isMax ? "Max" : LogicHelp::GetTwoPointCurrencyStr(cost));
+  button->text_number->SetText(std::move(value));
+}
 
-  int Level() const { return (Prefs().*level)(); }
-  double Cost() const {
-    return static_cast<double>(*PropertyConsumeVOModel::Instance().GetVO(Level()).*price);
-  }
-  bool IsMax() const { return Level() >= PropertyVOModel::Instance().GetCount(); }
-  bool CanBuy() const { return !IsMax() && Cost() <= Prefs().Coin(); }
+/// Spends the coins on the next level. The level's and the coins' change events redraw the buttons.
+void BuyUpgrade(const Handle<Gui::Button>& button, int level, int developMax, double cost,
+                void (PreferencesMgr::*setLevel)(int)) {
+  // At the top level nothing is for sale: the coins would go and the level would stay.
+  if (level >= developMax || cost > Prefs().Coin()) return;
+  AudioMgr::Instance().PlayOnceEffect("yangchengshengji");
+  Prefs().SetCoin(Prefs().Coin() - cost);
+  (Prefs().*setLevel)(level + 1);
+  EffectMgr::Instance().ShowUIEffect(E_EffectType::eff_Levelup, button, button->Size() / 2.0f);
+}
 
-  template <class Button>
-  void Show(const Handle<Button>& button) const {
-    button->SetEnabled(CanBuy());
-    button->text_coins->SetText(IsMax() ? "Max" : LogicHelp::GetTwoPointCurrencyStr(Cost()));
-    button->text_number->SetText(describe(*PropertyVOModel::Instance().GetVO(Level())));
-  }
-
-  void BuyWith(const Handle<Gui::Button>& button) const {
-    button->onClick.Set([*this, button] {
-      if (!CanBuy()) return;
-      AudioMgr::Instance().PlayOnceEffect("yangchengshengji");
-      Prefs().SetCoin(Prefs().Coin() - Cost());
-      (Prefs().*setLevel)(Level() + 1);
-      EffectMgr::Instance().ShowUIEffect(E_EffectType::eff_Levelup, button, button->Size() / 2.0f);
-    });
-  }
-};
-
-constexpr Upgrade kLength{&PreferencesMgr::Lv_Length, &PreferencesMgr::SetLv_Length,
-                          &PropertyConsumeVO::length,
-                          [](const PropertyVO& row) { return Format("{0} M", row.fishingLength); }};
-constexpr Upgrade kStrength{&PreferencesMgr::Lv_strength, &PreferencesMgr::SetLv_strength,
-                            &PropertyConsumeVO::number,
-                            [](const PropertyVO& row) { return Format("{0} fish", row.fishingNumber); }};
-constexpr Upgrade kEarnings{&PreferencesMgr::Lv_Earning, &PreferencesMgr::SetLv_Earning,
-                            &PropertyConsumeVO::offlineRevenue,
-                            [](const PropertyVO& row) { return ToText(row.offlineRevenue, "p0"); }};
+double UpCost(std::int64_t PropertyConsumeVO::*column, int level) {
+  return static_cast<double>((*PropertyConsumeVOModel::Instance().GetVO(level)).*column);
+}
 
 int Saturated(std::int64_t value) {
   return static_cast<int>(
@@ -103,9 +86,9 @@ void MainUI::OnOpen(const Payload&) {
   opens(ui->btn_active, UICtrlMsg::ActivityUI_Open);
   ui->com_profit->onClick.Set({this, &MainUI::OnProfitClick});
   ui->com_tap->onClick.Set({this, &MainUI::OnTapClick});
-  kLength.BuyWith(ui->btn_length);
-  kStrength.BuyWith(ui->btn_strength);
-  kEarnings.BuyWith(ui->btn_earnings);
+  ui->btn_length->onClick.Set({this, &MainUI::OnLengthBtnClick});
+  ui->btn_strength->onClick.Set({this, &MainUI::OnStrengthBtnClick});
+  ui->btn_earnings->onClick.Set({this, &MainUI::OnEarningBtnClick});
 
   constexpr float kSwingSeconds = 1;
   constexpr float kPulseSeconds = 0.5f;
@@ -167,10 +150,34 @@ void MainUI::SetCanTap(bool canTap) {
   UIMgr::Instance().SetWorldRaycasterEnabled(canTap);
 }
 
+int MainUI::DevelopMax() const { return PropertyVOModel::Instance().GetCount(); }
+
+double MainUI::LengthUpCost() const { return UpCost(&PropertyConsumeVO::length, Prefs().Lv_Length()); }
+double MainUI::StrengthUpCost() const { return UpCost(&PropertyConsumeVO::number, Prefs().Lv_strength()); }
+double MainUI::EarningUpCost() const {
+  return UpCost(&PropertyConsumeVO::offlineRevenue, Prefs().Lv_Earning());
+}
+
 void MainUI::SetDevelopItems() {
-  kLength.Show(ui->btn_length);
-  kStrength.Show(ui->btn_strength);
-  kEarnings.Show(ui->btn_earnings);
+  const double revenue = PropertyVOModel::Instance().GetVO(Prefs().Lv_Earning())->offlineRevenue;
+  ShowUpgrade(ui->btn_length, Prefs().Lv_Length(), DevelopMax(), LengthUpCost(),
+              Format("{0} M", LogicHelp::GetDevelopLength()));
+  ShowUpgrade(ui->btn_strength, Prefs().Lv_strength(), DevelopMax(), StrengthUpCost(),
+              Format("{0} fish", LogicHelp::GetDevelopFishNum()));
+  ShowUpgrade(ui->btn_earnings, Prefs().Lv_Earning(), DevelopMax(), EarningUpCost(), ToText(revenue, "p0"));
+}
+
+void MainUI::OnLengthBtnClick() {
+  BuyUpgrade(ui->btn_length, Prefs().Lv_Length(), DevelopMax(), LengthUpCost(),
+             &PreferencesMgr::SetLv_Length);
+}
+void MainUI::OnStrengthBtnClick() {
+  BuyUpgrade(ui->btn_strength, Prefs().Lv_strength(), DevelopMax(), StrengthUpCost(),
+             &PreferencesMgr::SetLv_strength);
+}
+void MainUI::OnEarningBtnClick() {
+  BuyUpgrade(ui->btn_earnings, Prefs().Lv_Earning(), DevelopMax(), EarningUpCost(),
+             &PreferencesMgr::SetLv_Earning);
 }
 
 void MainUI::SetEnergy() { ui->pb_energy->SetValue(Prefs().Energy()); }
@@ -205,40 +212,50 @@ void MainUICtrl::AddListener() {
 
 void MainUICtrl::OnGameStart() {
   OpenUI();
-  if (Prefs().Energy() == -1) Prefs().SetEnergy(CommonVOStatic::energy_Max);
+  InitEnergy();
   InitProfit();
   CheckAll();
   LogicHelp::LoopDelayCall(this, 1, {this, &MainUICtrl::CheckAll});
 }
 
+int MainUICtrl::Energy() const { return Prefs().Energy(); }
+void MainUICtrl::SetEnergy(int value) { Prefs().SetEnergy(std::min(value, CommonVOStatic::energy_Max)); }
+int MainUICtrl::RecoveryDuration() const { return CommonVOStatic::energy_Time; }
+
+void MainUICtrl::InitEnergy() {
+  if (Energy() == -1) SetEnergy(CommonVOStatic::energy_Max);
+}
+
 void MainUICtrl::CheckAll() {
   CheckEnergy();
-  if (Prefs().Profit_Stamp() == 0) Prefs().SetProfit_Stamp(ServerNow());
+  CheckProfit();
 }
 
 void MainUICtrl::CheckEnergy() {
-  using Settings = CommonVOStatic;
   const int stamp = Prefs().Energy_RecoveryStamp();
   if (stamp == 0) return Prefs().SetEnergy_RecoveryStamp(ServerNow());
   // Two stamps can lie further apart than an int holds, and so can what the refills between them bring.
   const std::int64_t elapsed = std::int64_t{ServerNow()} - stamp;
   std::int64_t remaining = 0;
-  if (Prefs().Energy() == Settings::energy_Max) {
+  if (Energy() == CommonVOStatic::energy_Max) {
     Prefs().SetEnergy_RecoveryStamp(ServerNow());
-  } else if (elapsed <= Settings::energy_Time) {
-    remaining = Settings::energy_Time - elapsed;
-  } else if (Prefs().Energy() < Settings::energy_Max) {
-    const int period = std::max(Settings::energy_Time, 1);
+  } else if (elapsed <= RecoveryDuration()) {
+    remaining = RecoveryDuration() - elapsed;
+  } else if (Energy() < CommonVOStatic::energy_Max) {
+    const int period = std::max(RecoveryDuration(), 1);  // A table without one must not divide by zero.
     const std::int64_t refills = elapsed / period;
-    Prefs().SetEnergy(Saturated(std::min<std::int64_t>(
-        Prefs().Energy() + std::int64_t{Settings::energy_Value} * refills, Settings::energy_Max)));
+    SetEnergy(Saturated(Energy() + std::int64_t{CommonVOStatic::energy_Value} * refills));
     Prefs().SetEnergy_RecoveryStamp(Saturated(stamp + period * refills));
   }
   SendUI(UICtrlMsg::UpdateEnergyTime, Saturated(remaining));
 }
 
-void MainUICtrl::InitProfit() {
+void MainUICtrl::CheckProfit() {
   if (Prefs().Profit_Stamp() == 0) Prefs().SetProfit_Stamp(ServerNow());
+}
+
+void MainUICtrl::InitProfit() {
+  CheckProfit();
   PayProfitPeriods(0);
   Tweens::Progress(this, 1, {})
       .SetClock(TweenClock::FixedStep)
@@ -252,6 +269,8 @@ void MainUICtrl::SyncProfitPrg() {
 }
 
 void MainUICtrl::PayProfitPeriods(int atLeast) {
+  // Every whole period since the stamp is paid, not just the one that was due: after a stall or a pause the
+  // call comes late, and the periods in between would be lost.
   const int period = std::max(CommonVOStatic::profit_duration, 1);
   const std::int64_t now = ServerNow();
   const std::int64_t periods = std::max<std::int64_t>(atLeast, (now - Prefs().Profit_Stamp()) / period);

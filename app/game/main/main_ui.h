@@ -14,6 +14,13 @@ class MainUI : public Screen<UI::G001_playing::com_playing> {
   /// For the pointer's angle from its left end, 0 to 180 degrees.
   static float getResultByPercent(float angle);
 
+  /// The top level of each upgrade: one level a row of the levels table.
+  int DevelopMax() const;
+  /// The coins that the next level of each upgrade costs.
+  double LengthUpCost() const;
+  double StrengthUpCost() const;
+  double EarningUpCost() const;
+
  private:
   void AddListener() override;
   void OnOpen(const Payload&) override;
@@ -25,6 +32,9 @@ class MainUI : public Screen<UI::G001_playing::com_playing> {
   void SetCanTap(bool canTap);
 
   void SetDevelopItems();
+  void OnLengthBtnClick();
+  void OnStrengthBtnClick();
+  void OnEarningBtnClick();
   void SetEnergy();
   void OnUpdateEnergyTime(const Payload& seconds);
   void SetProfit();
@@ -40,9 +50,18 @@ class MainUI : public Screen<UI::G001_playing::com_playing> {
 class MainUICtrl : public ScreenCtrl<MainUI> {
   void AddListener() override;
   void OnGameStart();
+
+  /// As stored; set, it never rises above the maximum.
+  int Energy() const;
+  void SetEnergy(int value);
+  /// Seconds that one refill takes.
+  int RecoveryDuration() const;
+
+  void InitEnergy();
   void InitProfit();
   void CheckAll();
   void CheckEnergy();
+  void CheckProfit();
   void SyncProfitPrg();
   /// Pays the whole periods since the stamp and moves the stamp on by them.
   void PayProfitPeriods(int atLeast);
