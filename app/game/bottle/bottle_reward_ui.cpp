@@ -31,8 +31,9 @@ void BottleRewardUI::OnOpen(const Payload&) {
         LogicHelp::GetMaxFishCost() * LogicHelp::GetDevelopFishNum() * CommonVOStatic::drifting_bottle;
     ui->text_profitCoins->SetText(LogicHelp::GetTwoPointCurrencyStr(profit));
     m_buttons.Bind(ui->btn_collect, ui->btn_collectx3, {}, [close, profit](int factor) {
-      LogicHelp::ShowCoinAnim(profit * factor, [close] {
+      LogicHelp::ShowCoinAnim(profit * factor, [close, amount = profit * factor] {
         SendUI(UICtrlMsg::GetBottleReward);
+        Prefs().SetCoin(Prefs().Coin() + amount);
         close();
       });
     });

@@ -68,10 +68,7 @@ void LogicHelp::WatchVideo(Delegate<bool> callback) {
 
 void LogicHelp::ShowCoinAnim(double amount, Action after) {
   AudioMgr::Instance().PlayOnceEffect("shouhuiyuxian");
-  Global().ShowRewardAni(RewardType::coin, Prefs().Coin(), Prefs().Coin() + amount, [amount, after] {
-    Prefs().SetCoin(Prefs().Coin() + amount);
-    after();
-  });
+  Global().ShowRewardAni(RewardType::coin, Prefs().Coin(), Prefs().Coin() + amount, std::move(after));
 }
 
 bool LogicHelp::CanAddGpCard() {

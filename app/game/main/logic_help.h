@@ -47,8 +47,8 @@ struct LogicHelp {
   static Vec3 GetHookPos();
 
   static void WatchVideo(Delegate<bool> callback);
-  /// Flies the coins to the counter, books them, and then runs `after`.
-  static void ShowCoinAnim(double amount, Action after = {});
+  /// Flies the coins to the counter, then runs `after`, which books them: the balance is not changed here.
+  static void ShowCoinAnim(double amount, Action after);
 
   static bool CanAddGpCard();
   /// Offers a card if a box fish was caught and one can be added; then, or else at once, runs `onfinish`.

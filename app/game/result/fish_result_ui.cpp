@@ -5,6 +5,7 @@
 #include "app/shell/channel/channel_mgr.h"
 #include "app/shell/common/common_global.h"
 #include "app/shell/config/static_tables.h"
+#include "app/shell/preferences/preferences_mgr.h"
 #include "framework/core/module_mgr.h"
 #include "framework/presentation/audio_mgr.h"
 #include "framework/util/log_util.h"
@@ -75,7 +76,8 @@ void FishResultUI::OnOpen(const Payload& fishIds) {
       ui->btn_collect, ui->btn_collectx3, "fish_ad_receive",
       [close = Action{this, &FishResultUI::CtrlCloseUI}, total, ids](int factor) {
         close();
-        LogicHelp::ShowCoinAnim(total * factor, [ids, factor] {
+        LogicHelp::ShowCoinAnim(total * factor, [ids, factor, amount = total * factor] {
+          Prefs().SetCoin(Prefs().Coin() + amount);
           if (factor == 1) Global().ShowInterstitialAd(0);
           FinishCast(ids);
           ChannelMgr::Instance().SendStatisticEvent(factor == 1 ? "fish_gold_receive" : "fish_ad_success");

@@ -49,6 +49,11 @@ class Game : public testing::Test {
     for (int taps = 0; taps < 10; ++taps) game.TapAt(spot);
   }
 
+  /// Flies the coins to the counter and books them as they land, as every reward does.
+  static void Reward(double coins) {
+    LogicHelp::ShowCoinAnim(coins, [coins] { Prefs().SetCoin(Prefs().Coin() + coins); });
+  }
+
   static std::vector<Handle<GamePlay::FishEntity>> SwimmingFish() {
     GamePlayWorld::Instance->ApplyDelayCommands();
     std::vector<Handle<GamePlay::FishEntity>> swimming;
@@ -80,9 +85,10 @@ TEST_F(Game, TheHookStopsSwingingWithTheCastThatOutranTheMermaid) {
 }
 
 TEST_F(Game, OverlappingRewardsAreEachBookedOnceAndTheBarEndsOnTheBalance) {
-  LogicHelp::ShowCoinAnim(1);
+  Reward(1);
   game.Wait(0.1);
-  LogicHelp::ShowCoinAnim(20);
+  Reward(20);
+  LogicHelp::ShowCoinAnim(4000, {});  // The flight books nothing by itself.
   Prefs().SetCoin(Prefs().Coin() + 300);
   Play({"wait 3", "expect-state preferences.coin 321", "expect BasicInfoUI/com_Info/text_coin 321"});
 }
@@ -90,14 +96,14 @@ TEST_F(Game, OverlappingRewardsAreEachBookedOnceAndTheBarEndsOnTheBalance) {
 TEST_F(Game, ARewardIsBookedWithoutACounterAndWhenItsAnimationIsCutShort) {
   SendUI(UICtrlMsg::BasicInfoUI_Close);
   game.Wait(0.5);
-  LogicHelp::ShowCoinAnim(1);
+  Reward(1);
   Play({"wait 3", "expect-state preferences.coin 1"});
 
-  LogicHelp::ShowCoinAnim(20);
+  Reward(20);
   UIMgr::Instance().GetDynamicUI("RewardTransitionUI")->Close();
   Play({"wait 3", "expect-state preferences.coin 21"});
 
-  LogicHelp::ShowCoinAnim(300);
+  Reward(300);
   Play({"restart", "await MainUI", "expect-state preferences.coin 321"});
 }
 
