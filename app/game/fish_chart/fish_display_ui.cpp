@@ -21,24 +21,32 @@ void FishDisplayUI::SetFish() {
     if (fish->layer != ui->cont_page->SelectedIndex() + 1 || fish->fishType >= FishType::Box) continue;
     m_dataList.push_back({fish->id, std::ranges::count(Prefs().UnlockFishList(), fish->id) > 0});
   }
-  std::ranges::sort(m_dataList, {}, [](const FishItemData& item) { return std::pair(!item.isOwn, item.id); });
+  SortFishData();
   ui->list_fishes->SetItemCount(static_cast<int>(m_dataList.size()));
   ui->text_fishes->SetText(
       Format("{0}/{1}", std::ranges::count(m_dataList, true, &FishItemData::isOwn), m_dataList.size()));
   ui->list_fishes->ScrollToTop();
 }
 
+void FishDisplayUI::SortFishData() {
+  std::ranges::sort(m_dataList, {}, [](const FishItemData& item) { return std::pair(!item.isOwn, item.id); });
+}
+
 void FishDisplayUI::OnItemRenderer(int index, Gui::Component& row) {
-  const auto& tank = dynamic_cast<UI::G009_fish::com_fishList&>(row);
-  const auto [id, isOwn] = m_dataList.at(index);
-  const FishVO& fish = *FishVOModel::Instance().GetVO(id);
+  m_fishItemDic.Get(&row)->SetData(m_dataList.at(index));
+}
+
+Owned<FishItem> FishDisplayUI::OnNewFishItem(const Handle<Gui::Element>& row) { return Make<FishItem>(row); }
+
+void FishItem::OnRefreshUI() {
+  const FishVO& fish = *FishVOModel::Instance().GetVO(data.id);
   const bool isDiamond = fish.fishType == FishType::Credit;
-  tank.con_type->SetSelectedIndex(isDiamond ? 1 : 0);
-  tank.com_fishTank->lod_fish->SetSprite(LogicHelp::GetNTexture(LogicHelp::GetFishIconById(id)));
-  tank.com_fishTank->lod_fish->SetColor(isOwn ? Color::White() : Color::Black());
-  tank.text_coin->SetText(!isOwn      ? "???"
-                          : isDiamond ? ToText(fish.diamonds)
-                                      : LogicHelp::GetTwoPointCurrencyStr(fish.gold));
+  ui->con_type->SetSelectedIndex(isDiamond ? 1 : 0);
+  ui->com_fishTank->lod_fish->SetSprite(LogicHelp::GetNTexture(LogicHelp::GetFishIconById(data.id)));
+  ui->com_fishTank->lod_fish->SetColor(data.isOwn ? Color::White() : Color::Black());
+  ui->text_coin->SetText(!data.isOwn ? "???"
+                         : isDiamond ? ToText(fish.diamonds)
+                                     : LogicHelp::GetTwoPointCurrencyStr(fish.gold));
 }
 
 }  // namespace ProjectApp

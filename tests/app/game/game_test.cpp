@@ -107,6 +107,13 @@ TEST_F(Game, ARewardIsBookedWithoutACounterAndWhenItsAnimationIsCutShort) {
   Play({"restart", "await MainUI", "expect-state preferences.coin 321"});
 }
 
+TEST_F(Game, TheChartListsTheFoundSpeciesFirstAndEachGroupById) {
+  Play({"set unlockFishList [10009,10004]", "tap MainUI/btn_fishChart",
+        "expect FishDisplayUI/text_fishes 2/9", "expect FishDisplayUI/list_fishes/0/text_coin 36",
+        "expect FishDisplayUI/list_fishes/1/text_coin 50",
+        "expect FishDisplayUI/list_fishes/2/text_coin ???"});
+}
+
 TEST_F(Game, TheBottleOpensOnePopupAtMost) {
   SendGame(GamePlayMsg::GetAwardBox);
   SendGame(GamePlayMsg::GetAwardBox);
