@@ -16,9 +16,7 @@ void BottleRewardUI::OnOpen(const Payload&) {
   const Action close{this, &BottleRewardUI::CtrlCloseUI};
   const bool isHook = LogicHelp::GetResultByChance(CommonVOStatic::drifting_gold);
   ui->cont_reward->SetSelectedIndex(isHook ? 1 : 0);
-  ui->btn_closeWhite->onClick.Set({this, [this] {
-                                     if (!m_buttons.IsBusy()) CtrlCloseUI();
-                                   }});
+  ui->btn_closeWhite->onClick.Set(close);
   if (isHook) {
     m_buttons.Bind(nullptr, ui->btn_videoCollect, {}, [close] {
       SendUI(UICtrlMsg::GetBottleReward);

@@ -12,8 +12,6 @@ class CollectButtons : public Trackable {
   /// `videoEvent`, unless empty, is reported when the video is asked for.
   void Bind(Handle<Gui::Button> once, Handle<Gui::Button> withVideo, std::string videoEvent,
             Delegate<int> pay);
-  /// A video is running, or the choice has been made.
-  bool IsBusy() const { return m_isBusy; }
 
  private:
   bool m_isBusy = false;
