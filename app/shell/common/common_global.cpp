@@ -1,5 +1,6 @@
 #include "app/shell/common/common_global.h"
 
+#include "app/features/tasks/task_achievement_ctrl.h"
 #include "app/shell/buses.h"
 #include "app/shell/channel/channel_mgr.h"
 #include "app/shell/common/common_const.h"
@@ -30,6 +31,7 @@ void CommonGlobal::Init() {
   preferencesMgr = &Prefs();
   infoModel = ModuleMgr::Instance().GetModel<InfoModel>();
   loginModel = ModuleMgr::Instance().GetModel<LoginModel>();
+  taskModel = ModuleMgr::Instance().GetModel<TaskAchievementConfigModel>();
   SetVibration(PrefsUtil::ReadBool(kVibrationKey, Vibration()));
 }
 

@@ -16,6 +16,7 @@ namespace ProjectApp {
 class InfoModel;
 class LoginModel;
 class PreferencesMgr;
+class TaskAchievementConfigModel;
 struct rewardsMaxVO;
 
 /// The payload of `CongratulationUI_Open`.
@@ -38,6 +39,7 @@ class CommonGlobal : public Singleton<CommonGlobal> {
   Handle<PreferencesMgr> preferencesMgr;
   Handle<InfoModel> infoModel;
   Handle<LoginModel> loginModel;
+  Handle<TaskAchievementConfigModel> taskModel;
 
   // The server's records.
   Protocol::S2C_info_data& InfoData() const;
