@@ -17,7 +17,7 @@ struct C2S_update_credit_data {
 };
 
 struct C2S_update_credit : C2SJsonProto<C2S_update_credit_data> {
-  static constexpr const char* kType = "C2S_update_credit";
+  static constexpr const char* kType = WSNetMsg::C2S_update_credit;
   C2S_update_credit() : C2SJsonProto(kType) {}
 };
 
@@ -28,7 +28,7 @@ struct S2C_update_credit_data {
 };
 
 struct S2C_update_credit : S2CJsonProto<S2C_update_credit_data> {
-  static constexpr const char* kType = "S2C_update_credit";
+  static constexpr const char* kType = WSNetMsg::S2C_update_credit;
   S2C_update_credit() : S2CJsonProto(kType) {}
 };
 
@@ -43,7 +43,7 @@ struct C2S_update_usd_data {
 };
 
 struct C2S_update_usd : C2SJsonProto<C2S_update_usd_data> {
-  static constexpr const char* kType = "C2S_update_usd";
+  static constexpr const char* kType = WSNetMsg::C2S_update_usd;
   C2S_update_usd() : C2SJsonProto(kType) {}
 };
 
@@ -54,7 +54,7 @@ struct S2C_update_usd_data {
 };
 
 struct S2C_update_usd : S2CJsonProto<S2C_update_usd_data> {
-  static constexpr const char* kType = "S2C_update_usd";
+  static constexpr const char* kType = WSNetMsg::S2C_update_usd;
   S2C_update_usd() : S2CJsonProto(kType) {}
 };
 
@@ -66,7 +66,7 @@ struct C2S_consume_IAP_item_data {
 };
 
 struct C2S_consume_IAP_item : C2SJsonProto<C2S_consume_IAP_item_data> {
-  static constexpr const char* kType = "C2S_consume_IAP_item";
+  static constexpr const char* kType = WSNetMsg::C2S_consume_IAP_item;
   C2S_consume_IAP_item() : C2SJsonProto(kType) {}
 };
 
@@ -79,7 +79,7 @@ struct S2C_consume_IAP_item_data {
 };
 
 struct S2C_consume_IAP_item : S2CJsonProto<S2C_consume_IAP_item_data> {
-  static constexpr const char* kType = "S2C_consume_IAP_item";
+  static constexpr const char* kType = WSNetMsg::S2C_consume_IAP_item;
   S2C_consume_IAP_item() : S2CJsonProto(kType) {}
 };
 
@@ -94,7 +94,7 @@ struct C2S_verify_token_data {
 
 /// Has the server verify a store purchase.
 struct C2S_verify_token : C2SJsonProto<C2S_verify_token_data> {
-  static constexpr const char* kType = "C2S_verify_token";
+  static constexpr const char* kType = WSNetMsg::C2S_verify_token;
   C2S_verify_token() : C2SJsonProto(kType) {}
 
   void InitData() { data.emplace(); }
@@ -108,7 +108,7 @@ struct S2C_verify_token_data {
 };
 
 struct S2C_verify_token : S2CJsonProto<S2C_verify_token_data> {
-  static constexpr const char* kType = "S2C_verify_token";
+  static constexpr const char* kType = WSNetMsg::S2C_verify_token;
   S2C_verify_token() : S2CJsonProto(kType) {}
 };
 

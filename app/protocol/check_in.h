@@ -6,7 +6,7 @@ namespace ProjectApp::Protocol {
 
 struct C2S_daily_check_in_data : EmptyRecord {};
 struct C2S_daily_check_in : C2SJsonProto<C2S_daily_check_in_data> {
-  static constexpr const char* kType = "C2S_daily_check_in";
+  static constexpr const char* kType = WSNetMsg::C2S_daily_check_in;
   C2S_daily_check_in() : C2SJsonProto(kType) {}
 };
 
@@ -18,7 +18,7 @@ struct S2C_daily_check_in_data {
 };
 
 struct S2C_daily_check_in : S2CJsonProto<S2C_daily_check_in_data> {
-  static constexpr const char* kType = "S2C_daily_check_in";
+  static constexpr const char* kType = WSNetMsg::S2C_daily_check_in;
   S2C_daily_check_in() : S2CJsonProto(kType) {}
 };
 

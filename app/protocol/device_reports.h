@@ -17,12 +17,12 @@ struct C2S_push_data {
 
 /// Schedules a push notification.
 struct C2S_push : C2SJsonProto<C2S_push_data> {
-  static constexpr const char* kType = "C2S_push";
+  static constexpr const char* kType = WSNetMsg::C2S_push;
   C2S_push() : C2SJsonProto(kType) { data.emplace(); }
 };
 
 struct S2C_push : S2CJsonProto<JsonValue> {
-  static constexpr const char* kType = "S2C_push";
+  static constexpr const char* kType = WSNetMsg::S2C_push;
   S2C_push() : S2CJsonProto(kType) {}
 };
 
@@ -34,7 +34,7 @@ struct C2S_clear_push_data {
 
 /// Cancels the scheduled pushes of these types.
 struct C2S_clear_push : C2SJsonProto<C2S_clear_push_data> {
-  static constexpr const char* kType = "C2S_clear_push";
+  static constexpr const char* kType = WSNetMsg::C2S_clear_push;
   C2S_clear_push() : C2SJsonProto(kType) { data.emplace(); }
 };
 
@@ -50,7 +50,7 @@ struct C2S_ad_event_data {
 
 /// An advert event, as the host reported it.
 struct C2S_ad_event : C2SJsonProto<C2S_ad_event_data> {
-  static constexpr const char* kType = "C2S_ad_event";
+  static constexpr const char* kType = WSNetMsg::C2S_ad_event;
   C2S_ad_event() : C2SJsonProto(kType) {}
 };
 
@@ -62,7 +62,7 @@ struct C2S_adwords_data {
 
 /// The install referrer.
 struct C2S_adwords : C2SJsonProto<C2S_adwords_data> {
-  static constexpr const char* kType = "C2S_adwords";
+  static constexpr const char* kType = WSNetMsg::C2S_adwords;
   C2S_adwords() : C2SJsonProto(kType) {}
 };
 

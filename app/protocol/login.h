@@ -64,7 +64,7 @@ struct C2S_reg_login_data {
 };
 
 struct C2S_reg_login : C2SJsonProto<C2S_reg_login_data> {
-  static constexpr const char* kType = "C2S_reg_login";
+  static constexpr const char* kType = WSNetMsg::C2S_reg_login;
   C2S_reg_login() : C2SJsonProto(kType) {}
 };
 
@@ -125,24 +125,24 @@ struct S2C_reg_login_data {
 };
 
 struct S2C_reg_login : S2CJsonProto<S2C_reg_login_data> {
-  static constexpr const char* kType = "S2C_reg_login";
+  static constexpr const char* kType = WSNetMsg::S2C_reg_login;
   S2C_reg_login() : S2CJsonProto(kType) {}
 };
 
 struct S2C_unlogined : S2CJsonProto<JsonValue> {
-  static constexpr const char* kType = "S2C_unlogined";
+  static constexpr const char* kType = WSNetMsg::S2C_unlogined;
   S2C_unlogined() : S2CJsonProto(kType) {}
 };
 
 struct S2C_except : S2CJsonProto<JsonValue> {
-  static constexpr const char* kType = "S2C_except";
+  static constexpr const char* kType = WSNetMsg::S2C_except;
   S2C_except() : S2CJsonProto(kType) {}
 };
 
 struct C2S_heartbeat_data : EmptyRecord {};
 /// Sent with null data.
 struct C2S_heartbeat : C2SJsonProto<C2S_heartbeat_data> {
-  static constexpr const char* kType = "C2S_heartbeat";
+  static constexpr const char* kType = WSNetMsg::C2S_heartbeat;
   C2S_heartbeat() : C2SJsonProto(kType) {}
 };
 
@@ -153,7 +153,7 @@ struct S2C_heartbeat_data {
 };
 
 struct S2C_heartbeat : S2CJsonProto<S2C_heartbeat_data> {
-  static constexpr const char* kType = "S2C_heartbeat";
+  static constexpr const char* kType = WSNetMsg::S2C_heartbeat;
   S2C_heartbeat() : S2CJsonProto(kType) {}
 };
 

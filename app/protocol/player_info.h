@@ -165,7 +165,7 @@ struct C2S_info_data {
 
 /// Asks for parts of the player info, by the `field_...` names.
 struct C2S_info : C2SJsonProto<C2S_info_data> {
-  static constexpr const char* kType = "C2S_info";
+  static constexpr const char* kType = WSNetMsg::C2S_info;
   C2S_info() : C2SJsonProto(kType) {}
 
   static constexpr const char* field_basic = "basic";
@@ -196,7 +196,7 @@ struct S2C_info_data {
 
 /// Holds only the parts that were asked for; the others are null.
 struct S2C_info : S2CJsonProto<S2C_info_data> {
-  static constexpr const char* kType = "S2C_info";
+  static constexpr const char* kType = WSNetMsg::S2C_info;
   S2C_info() : S2CJsonProto(kType) {}
 };
 
@@ -212,7 +212,7 @@ struct C2S_set_personal_data {
 };
 
 struct C2S_set_personal : C2SJsonProto<C2S_set_personal_data> {
-  static constexpr const char* kType = "C2S_set_personal";
+  static constexpr const char* kType = WSNetMsg::C2S_set_personal;
   C2S_set_personal() : C2SJsonProto(kType) {}
 
   void SetData(const Personal& personal) {
@@ -222,7 +222,7 @@ struct C2S_set_personal : C2SJsonProto<C2S_set_personal_data> {
 };
 
 struct S2C_set_personal : S2CJsonProto<JsonValue> {
-  static constexpr const char* kType = "S2C_set_personal";
+  static constexpr const char* kType = WSNetMsg::S2C_set_personal;
   S2C_set_personal() : S2CJsonProto(kType) {}
 };
 

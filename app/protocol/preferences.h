@@ -69,7 +69,7 @@ struct C2S_preferences_data {
 
 /// The preferences that changed, by name.
 struct C2S_preferences : C2SJsonProto<OrderedMap<std::string, JsonValue>> {
-  static constexpr const char* kType = "C2S_preferences";
+  static constexpr const char* kType = WSNetMsg::C2S_preferences;
   C2S_preferences() : C2SJsonProto(kType) {}
 };
 
@@ -80,7 +80,7 @@ struct C2S_get_preference_data {
 };
 
 struct C2S_get_preference : C2SJsonProto<C2S_get_preference_data> {
-  static constexpr const char* kType = "C2S_get_preference";
+  static constexpr const char* kType = WSNetMsg::C2S_get_preference;
   C2S_get_preference() : C2SJsonProto(kType) {}
 };
 
@@ -91,7 +91,7 @@ struct S2C_get_preference_data {
 };
 
 struct S2C_get_preference : S2CJsonProto<S2C_get_preference_data> {
-  static constexpr const char* kType = "S2C_get_preference";
+  static constexpr const char* kType = WSNetMsg::S2C_get_preference;
   S2C_get_preference() : S2CJsonProto(kType) {}
 };
 

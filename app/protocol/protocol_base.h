@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/prelude.h"
+#include "app/protocol/ws_net_msg.h"
 #include "framework/net/json_proto.h"
 
 /// The messages between the game and its server. A message class is named after its "type" and its payload

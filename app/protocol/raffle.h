@@ -16,7 +16,7 @@ struct Probability {
 struct C2S_common_raffle_extra_info_data : EmptyRecord {};
 /// Sent with null data.
 struct C2S_common_raffle_extra_info : C2SJsonProto<C2S_common_raffle_extra_info_data> {
-  static constexpr const char* kType = "C2S_common_raffle_extra_info";
+  static constexpr const char* kType = WSNetMsg::C2S_common_raffle_extra_info;
   C2S_common_raffle_extra_info() : C2SJsonProto(kType) {}
 };
 
@@ -43,7 +43,7 @@ struct S2C_common_raffle_extra_info_data {
 };
 
 struct S2C_common_raffle_extra_info : S2CJsonProto<S2C_common_raffle_extra_info_data> {
-  static constexpr const char* kType = "S2C_common_raffle_extra_info";
+  static constexpr const char* kType = WSNetMsg::S2C_common_raffle_extra_info;
   S2C_common_raffle_extra_info() : S2CJsonProto(kType) {}
 };
 
@@ -62,7 +62,7 @@ struct HistoryInfo {
 
 struct C2S_common_raffle_history_data : EmptyRecord {};
 struct C2S_common_raffle_history : C2SJsonProto<C2S_common_raffle_history_data> {
-  static constexpr const char* kType = "C2S_common_raffle_history";
+  static constexpr const char* kType = WSNetMsg::C2S_common_raffle_history;
   C2S_common_raffle_history() : C2SJsonProto(kType) {}
 };
 
@@ -73,7 +73,7 @@ struct S2C_common_raffle_history_data {
 };
 
 struct S2C_common_raffle_history : S2CJsonProto<S2C_common_raffle_history_data> {
-  static constexpr const char* kType = "S2C_common_raffle_history";
+  static constexpr const char* kType = WSNetMsg::S2C_common_raffle_history;
   S2C_common_raffle_history() : S2CJsonProto(kType) {}
 };
 
@@ -84,13 +84,13 @@ struct C2S_common_raffle_pool_buy_ticket_data {
 };
 
 struct C2S_common_raffle_pool_buy_ticket : C2SJsonProto<C2S_common_raffle_pool_buy_ticket_data> {
-  static constexpr const char* kType = "C2S_common_raffle_pool_buy_ticket";
+  static constexpr const char* kType = WSNetMsg::C2S_common_raffle_pool_buy_ticket;
   C2S_common_raffle_pool_buy_ticket() : C2SJsonProto(kType) {}
 };
 
 struct S2C_common_raffle_pool_buy_ticket_data : EmptyRecord {};
 struct S2C_common_raffle_pool_buy_ticket : S2CJsonProto<S2C_common_raffle_pool_buy_ticket_data> {
-  static constexpr const char* kType = "S2C_common_raffle_pool_buy_ticket";
+  static constexpr const char* kType = WSNetMsg::S2C_common_raffle_pool_buy_ticket;
   S2C_common_raffle_pool_buy_ticket() : S2CJsonProto(kType) {}
 };
 
@@ -101,25 +101,25 @@ struct C2S_common_raffle_pool_free_ticket_data {
 };
 
 struct C2S_common_raffle_pool_free_ticket : C2SJsonProto<C2S_common_raffle_pool_free_ticket_data> {
-  static constexpr const char* kType = "C2S_common_raffle_pool_free_ticket";
+  static constexpr const char* kType = WSNetMsg::C2S_common_raffle_pool_free_ticket;
   C2S_common_raffle_pool_free_ticket() : C2SJsonProto(kType) {}
 };
 
 struct S2C_common_raffle_pool_free_ticket_data : EmptyRecord {};
 struct S2C_common_raffle_pool_free_ticket : S2CJsonProto<S2C_common_raffle_pool_free_ticket_data> {
-  static constexpr const char* kType = "S2C_common_raffle_pool_free_ticket";
+  static constexpr const char* kType = WSNetMsg::S2C_common_raffle_pool_free_ticket;
   S2C_common_raffle_pool_free_ticket() : S2CJsonProto(kType) {}
 };
 
 struct C2S_get_common_raffle_reward_data : EmptyRecord {};
 struct C2S_get_common_raffle_reward : C2SJsonProto<C2S_get_common_raffle_reward_data> {
-  static constexpr const char* kType = "C2S_get_common_raffle_reward";
+  static constexpr const char* kType = WSNetMsg::C2S_get_common_raffle_reward;
   C2S_get_common_raffle_reward() : C2SJsonProto(kType) {}
 };
 
 struct S2C_get_common_raffle_reward_data : EmptyRecord {};
 struct S2C_get_common_raffle_reward : S2CJsonProto<S2C_get_common_raffle_reward_data> {
-  static constexpr const char* kType = "S2C_get_common_raffle_reward";
+  static constexpr const char* kType = WSNetMsg::S2C_get_common_raffle_reward;
   S2C_get_common_raffle_reward() : S2CJsonProto(kType) {}
 };
 

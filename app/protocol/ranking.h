@@ -46,7 +46,7 @@ struct C2S_ranking_v2_data {
 };
 
 struct C2S_ranking_v2 : C2SJsonProto<C2S_ranking_v2_data> {
-  static constexpr const char* kType = "C2S_ranking_v2";
+  static constexpr const char* kType = WSNetMsg::C2S_ranking_v2;
   C2S_ranking_v2() : C2SJsonProto(kType) {}
 
   void InitData(bool onlyPerson) { data = C2S_ranking_v2_data{Rank_V2_Const::max_score, onlyPerson}; }
@@ -61,7 +61,7 @@ struct S2C_ranking_v2_data {
 };
 
 struct S2C_ranking_v2 : S2CJsonProto<S2C_ranking_v2_data> {
-  static constexpr const char* kType = "S2C_ranking_v2";
+  static constexpr const char* kType = WSNetMsg::S2C_ranking_v2;
   S2C_ranking_v2() : S2CJsonProto(kType) {}
 };
 

@@ -30,7 +30,7 @@ struct C2S_gift_list_data {
 };
 
 struct C2S_gift_list : C2SJsonProto<C2S_gift_list_data> {
-  static constexpr const char* kType = "C2S_gift_list";
+  static constexpr const char* kType = WSNetMsg::C2S_gift_list;
   C2S_gift_list() : C2SJsonProto(kType) {}
 };
 
@@ -41,7 +41,7 @@ struct S2C_gift_list_data {
 };
 
 struct S2C_gift_list : S2CJsonProto<S2C_gift_list_data> {
-  static constexpr const char* kType = "S2C_gift_list";
+  static constexpr const char* kType = WSNetMsg::S2C_gift_list;
   S2C_gift_list() : S2CJsonProto(kType) {}
 };
 
@@ -55,13 +55,13 @@ struct C2S_redeem_data {
 
 /// Redeems a gift card.
 struct C2S_redeem : C2SJsonProto<C2S_redeem_data> {
-  static constexpr const char* kType = "C2S_redeem";
+  static constexpr const char* kType = WSNetMsg::C2S_redeem;
   C2S_redeem() : C2SJsonProto(kType) {}
 };
 
 struct S2C_redeem_data : EmptyRecord {};
 struct S2C_redeem : S2CJsonProto<S2C_redeem_data> {
-  static constexpr const char* kType = "S2C_redeem";
+  static constexpr const char* kType = WSNetMsg::S2C_redeem;
   S2C_redeem() : S2CJsonProto(kType) {}
 };
 
@@ -77,13 +77,13 @@ struct C2S_redeem_cash_data {
 };
 
 struct C2S_redeem_cash : C2SJsonProto<C2S_redeem_cash_data> {
-  static constexpr const char* kType = "C2S_redeem_cash";
+  static constexpr const char* kType = WSNetMsg::C2S_redeem_cash;
   C2S_redeem_cash() : C2SJsonProto(kType) {}
 };
 
 struct S2C_redeem_cash_data : EmptyRecord {};
 struct S2C_redeem_cash : S2CJsonProto<S2C_redeem_cash_data> {
-  static constexpr const char* kType = "S2C_redeem_cash";
+  static constexpr const char* kType = WSNetMsg::S2C_redeem_cash;
   S2C_redeem_cash() : S2CJsonProto(kType) {}
 };
 
@@ -94,7 +94,7 @@ struct C2S_credit2USD_data {
 };
 
 struct C2S_credit2USD : C2SJsonProto<C2S_credit2USD_data> {
-  static constexpr const char* kType = "C2S_credit2USD";
+  static constexpr const char* kType = WSNetMsg::C2S_credit2USD;
   C2S_credit2USD() : C2SJsonProto(kType) {}
 };
 
@@ -105,14 +105,14 @@ struct S2C_credit2USD_data {
 };
 
 struct S2C_credit2USD : S2CJsonProto<S2C_credit2USD_data> {
-  static constexpr const char* kType = "S2C_credit2USD";
+  static constexpr const char* kType = WSNetMsg::S2C_credit2USD;
   S2C_credit2USD() : S2CJsonProto(kType) {}
 };
 
 struct C2S_paypaltrial_reduce_time_data : EmptyRecord {};
 /// Takes an advert's worth off the PayPal trial's wait.
 struct C2S_paypaltrial_reduce_time : C2SJsonProto<C2S_paypaltrial_reduce_time_data> {
-  static constexpr const char* kType = "C2S_paypaltrial_reduce_time";
+  static constexpr const char* kType = WSNetMsg::C2S_paypaltrial_reduce_time;
   C2S_paypaltrial_reduce_time() : C2SJsonProto(kType) { data.emplace(); }
 };
 
@@ -123,7 +123,7 @@ struct S2C_paypaltrial_reduce_time_data {
 };
 
 struct S2C_paypaltrial_reduce_time : S2CJsonProto<S2C_paypaltrial_reduce_time_data> {
-  static constexpr const char* kType = "S2C_paypaltrial_reduce_time";
+  static constexpr const char* kType = WSNetMsg::S2C_paypaltrial_reduce_time;
   S2C_paypaltrial_reduce_time() : S2CJsonProto(kType) {}
 };
 

@@ -12,7 +12,7 @@ struct C2S_invited_data {
 
 /// Enters a referral code.
 struct C2S_invited : C2SJsonProto<C2S_invited_data> {
-  static constexpr const char* kType = "C2S_invited";
+  static constexpr const char* kType = WSNetMsg::C2S_invited;
   C2S_invited() : C2SJsonProto(kType) {}
 };
 
@@ -24,31 +24,31 @@ struct S2C_invited_data {
 };
 
 struct S2C_invited : S2CJsonProto<S2C_invited_data> {
-  static constexpr const char* kType = "S2C_invited";
+  static constexpr const char* kType = WSNetMsg::S2C_invited;
   S2C_invited() : S2CJsonProto(kType) {}
 };
 
 struct C2S_invite_wakeup_data : EmptyRecord {};
 struct C2S_invite_wakeup : C2SJsonProto<C2S_invite_wakeup_data> {
-  static constexpr const char* kType = "C2S_invite_wakeup";
+  static constexpr const char* kType = WSNetMsg::C2S_invite_wakeup;
   C2S_invite_wakeup() : C2SJsonProto(kType) {}
 };
 
 struct S2C_invite_wakeup_data : EmptyRecord {};
 struct S2C_invite_wakeup : S2CJsonProto<S2C_invite_wakeup_data> {
-  static constexpr const char* kType = "S2C_invite_wakeup";
+  static constexpr const char* kType = WSNetMsg::S2C_invite_wakeup;
   S2C_invite_wakeup() : S2CJsonProto(kType) {}
 };
 
 struct C2S_invite_wakeup_collect_data : EmptyRecord {};
 struct C2S_invite_wakeup_collect : C2SJsonProto<C2S_invite_wakeup_collect_data> {
-  static constexpr const char* kType = "C2S_invite_wakeup_collect";
+  static constexpr const char* kType = WSNetMsg::C2S_invite_wakeup_collect;
   C2S_invite_wakeup_collect() : C2SJsonProto(kType) {}
 };
 
 struct S2C_invite_wakeup_collect_data : EmptyRecord {};
 struct S2C_invite_wakeup_collect : S2CJsonProto<S2C_invite_wakeup_collect_data> {
-  static constexpr const char* kType = "S2C_invite_wakeup_collect";
+  static constexpr const char* kType = WSNetMsg::S2C_invite_wakeup_collect;
   S2C_invite_wakeup_collect() : S2CJsonProto(kType) {}
 };
 
@@ -68,7 +68,7 @@ struct C2S_friends_info_data {
 };
 
 struct C2S_friends_info : C2SJsonProto<C2S_friends_info_data> {
-  static constexpr const char* kType = "C2S_friends_info";
+  static constexpr const char* kType = WSNetMsg::C2S_friends_info;
   C2S_friends_info() : C2SJsonProto(kType) {}
 };
 
@@ -80,7 +80,7 @@ struct S2C_friends_info_data {
 };
 
 struct S2C_friends_info : S2CJsonProto<S2C_friends_info_data> {
-  static constexpr const char* kType = "S2C_friends_info";
+  static constexpr const char* kType = WSNetMsg::S2C_friends_info;
   S2C_friends_info() : S2CJsonProto(kType) {}
 };
 
@@ -100,7 +100,7 @@ struct C2S_broadcast_data {
 
 /// A line for every player's marquee.
 struct C2S_broadcast : C2SJsonProto<C2S_broadcast_data> {
-  static constexpr const char* kType = "C2S_broadcast";
+  static constexpr const char* kType = WSNetMsg::C2S_broadcast;
   C2S_broadcast() : C2SJsonProto(kType) {}
 };
 
@@ -113,7 +113,7 @@ struct S2C_broadcast_data {
 };
 
 struct S2C_broadcast : S2CJsonProto<S2C_broadcast_data> {
-  static constexpr const char* kType = "S2C_broadcast";
+  static constexpr const char* kType = WSNetMsg::S2C_broadcast;
   S2C_broadcast() : S2CJsonProto(kType) {}
 };
 
