@@ -1,8 +1,8 @@
 #include "app/shell/startup/app_register.h"
 
 #include "app/game/world/game_play_mgr.h"
-#include "app/protocol/login.h"
 #include "app/protocol/ws_net_mgr_register.h"
+#include "app/protocol/ws_net_msg.h"
 #include "app/shell/channel/channel_mgr.h"
 #include "app/shell/config/config_mgr_register.h"
 #include "app/shell/module_mgr_register.h"
@@ -90,17 +90,36 @@ void AppRegister::Register() {
 void AppRegister::RegisterManager() { AddManagers<ChannelMgr, PreferencesMgr, GamePlayMgr>(); }
 
 void AppRegister::CustomRegister() {
+  RegisterPermanentAssets();
+  RegisterStaticAssetBundle();
+  RegisterFont();
+  RegisterCustomCommonPackage();
+  RegisterProtoLogIgnore();
+}
+
+void AppRegister::RegisterPermanentAssets() {
   AssetTable permanent;
   for (const std::string shader :
        {"ui_bitmap_font", "ui_image", "ui_text", "ui_blur", "skeleton_blend", "ui_skeleton_blend"})
     permanent["Shader/" + shader] = UAssetType::Shader;
   ResMgr::Instance().SetPermanentAssets(std::move(permanent));
+}
+
+void AppRegister::RegisterStaticAssetBundle() {
   for (const char* bundle :
        {"atlas/common.bytes", "shared/staticshared.bytes", "shared/spinelibshared.bytes"})
     AssetBundleMgr::Instance().AddStaticAssetBundle(bundle);
-  UIMgr::Instance().RegisterFont("GreeceBlack", {});
-  WSNetMgr::Instance().RegisterC2SProtoLogIgnore(Protocol::C2S_heartbeat::kType);
-  WSNetMgr::Instance().RegisterS2CProtoLogIgnore(Protocol::S2C_heartbeat::kType);
+}
+
+void AppRegister::RegisterFont() { UIMgr::Instance().RegisterFont("GreeceBlack", {}); }
+
+// A package named twice is kept once, so while the framework's list holds "A000_common" this adds nothing.
+void AppRegister::RegisterCustomCommonPackage() { UIMgr::Instance().RegisterCommonPackage("A000_common"); }
+
+// The heartbeat goes every few seconds and would bury everything else in the log.
+void AppRegister::RegisterProtoLogIgnore() {
+  WSNetMgr::Instance().RegisterC2SProtoLogIgnore(WSNetMsg::C2S_heartbeat);
+  WSNetMgr::Instance().RegisterS2CProtoLogIgnore(WSNetMsg::S2C_heartbeat);
 }
 
 }  // namespace ProjectApp

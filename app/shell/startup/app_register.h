@@ -22,11 +22,17 @@ struct UIMgrRegister {
   static void AutoRegisterCommonPackage();
 };
 
-/// Adds the game's own managers, permanent assets and font.
+/// Adds the game's own managers, and what the framework keeps for the game: its permanent assets, static
+/// bundles, font, common package and the messages left out of the log.
 struct AppRegister {
   static void Register();
   static void RegisterManager();
   static void CustomRegister();
+  static void RegisterPermanentAssets();
+  static void RegisterStaticAssetBundle();
+  static void RegisterFont();
+  static void RegisterCustomCommonPackage();
+  static void RegisterProtoLogIgnore();
 };
 
 }  // namespace ProjectApp
