@@ -26,11 +26,15 @@ namespace {
 constexpr char kNewInstallKey[] = "isNewInstall";
 constexpr char kHDModeKey[] = "Application_isHDMode";
 constexpr char kHFRModeKey[] = "Application_isHFRMode";
+
+/// Given at launch; it replaces the deployment's endpoints when it is not empty.
+std::string g_serverUrl;
 }  // namespace
 
 void MainLauncher::Main(std::string serverUrl) {
   ScreenOrientationSetting();
-  KeltrinPlugin::EngineLauncher::SetEnterAppMainFunc([serverUrl] { AppMain::Main(serverUrl); });
+  g_serverUrl = std::move(serverUrl);
+  KeltrinPlugin::EngineLauncher::SetEnterAppMainFunc(&MainLauncher::InvokeAppMain);
   SceneObject::Create(AppObjConst::LauncherGoName)->AddComponent<KeltrinPlugin::EngineLauncher>();
 }
 
@@ -41,27 +45,53 @@ void MainLauncher::ScreenOrientationSetting() {
   display.autorotateToLandscapeLeft = display.autorotateToLandscapeRight = false;
 }
 
-void AppMain::Main(const std::string& serverUrl) {
+// A C++ program cannot look a type up by its name, so the game's entry is bound here when it is built.
+void MainLauncher::InvokeAppMain() { AppMain::Main(); }
+
+void AppMain::Main() {
   LogUtil::LogFormat("[AppMain]Main Time:{0}", Clock::UnscaledTime());
   AppInfoRedirection::RedirectionStaticField();
   AppRedirection::RedirectionStaticField();
-  if (!serverUrl.empty()) NetConst::WebSocketReleaseUrl = NetConst::WebSocketTestUrl = serverUrl;
   App::InitApplication(ProjectApplication::Instance());
 }
 
 void AppInfoRedirection::RedirectionStaticField() {
+  AppProjectInfo_Redirection();
+  AppConst_Redirection();
+  EncryptConst_Redirection();
+  NetConst_Redirection();
+  AndroidChannelApi_Redirection();
+}
+
+void AppInfoRedirection::AppProjectInfo_Redirection() {
   const DeploymentSettings& project = DeploymentSettings::Get();
   using Frame = AppProjectInfo_Frame;
   Frame::AppName = project.AppName;
-  AppConst::PackageName = Frame::PackageName = project.PackageName;
-  EncryptConst::AES_Key = Frame::AESKey = project.AESKey;
-  EncryptConst::AES_IVector = Frame::AESIVector = project.AESIVector;
-  NetConst::WebSocketReleaseUrl = Frame::WebSocketUrl = project.WebSocketUrl;
-  NetConst::WebSocketTestUrl = Frame::WebSocketTestUrl = project.WebSocketTestUrl;
+  Frame::PackageName = project.PackageName;
+  Frame::AESKey = project.AESKey;
+  Frame::AESIVector = project.AESIVector;
+  Frame::WebSocketUrl = project.WebSocketUrl;
+  Frame::WebSocketTestUrl = project.WebSocketTestUrl;
   Frame::Domain = project.Domain;
-  AndroidChannelCBApi::ApiPrefix = Frame::SDKApiPrefix = project.SDKApiPrefix;
+  Frame::SDKApiPrefix = project.SDKApiPrefix;
   Frame::BuglyAppIDForAndroid = project.BuglyAppIDForAndroid;
   Frame::BuglyAppIDForiOS = project.BuglyAppIDForiOS;
+}
+
+void AppInfoRedirection::AppConst_Redirection() { AppConst::PackageName = AppProjectInfo_Frame::PackageName; }
+
+void AppInfoRedirection::EncryptConst_Redirection() {
+  EncryptConst::AES_Key = AppProjectInfo_Frame::AESKey;
+  EncryptConst::AES_IVector = AppProjectInfo_Frame::AESIVector;
+}
+
+void AppInfoRedirection::NetConst_Redirection() {
+  NetConst::WebSocketReleaseUrl = g_serverUrl.empty() ? AppProjectInfo_Frame::WebSocketUrl : g_serverUrl;
+  NetConst::WebSocketTestUrl = g_serverUrl.empty() ? AppProjectInfo_Frame::WebSocketTestUrl : g_serverUrl;
+}
+
+void AppInfoRedirection::AndroidChannelApi_Redirection() {
+  AndroidChannelCBApi::ApiPrefix = AppProjectInfo_Frame::SDKApiPrefix;
 }
 
 void AppRedirection::RedirectionStaticField() {
@@ -86,21 +116,21 @@ void ProjectApplication::Init() {
 void ProjectApplication::Enable() {
   KApplication::Enable();
   Channel::Init();
+  InitDefine();
+  InitAppSetting();
+  InitSettingMode();
+  // The tweens need no set-up: their runner starts with its defaults, delayed calls included, on first use.
+  AppBaseRegister::Register();
+  AppRegister::Register();
+  StartUpMgr();
+  AfterInitDefine();
+  StartUpGameMain();
+}
+
+void ProjectApplication::InitDefine() {
   AppConst::Init();
   ABPakConst::Init();
   ColorConst::Init();
-  InitAppSetting();
-  SetHighDefinitionMode(m_isHDMode = PrefsUtil::ReadBool(kHDModeKey, true));
-  SetHighFrameRateMode(m_isHFRMode = PrefsUtil::ReadBool(kHFRModeKey, true));
-
-  AppBaseRegister::Register();
-  AppRegister::Register();
-  GlobalMgr::Instance().StartUp();
-  AppConst::AfterInit();
-  NetConst::AfterInit();
-
-  LogUtil::Log("[Application]StartUpGameMain");
-  IsRestart ? GameMgr::Instance().EnterMain() : GameMgr::Instance().InitialMain();
 }
 
 void ProjectApplication::InitAppSetting() {
@@ -112,6 +142,33 @@ void ProjectApplication::InitAppSetting() {
   display.vSyncCount = 0;
   display.lodBias = 1;
   display.antiAliasing = AppConst::AntiAliasing;
+  display.targetFrameRate = AppConst::FrameRate;
+  AppConst::UpdateFrameRate();
+}
+
+void ProjectApplication::InitSettingMode() {
+  InitHDMode();
+  InitHFRMode();
+}
+
+void ProjectApplication::InitHDMode() {
+  SetHighDefinitionMode(m_isHDMode = PrefsUtil::ReadBool(kHDModeKey, true));
+}
+
+void ProjectApplication::InitHFRMode() {
+  SetHighFrameRateMode(m_isHFRMode = PrefsUtil::ReadBool(kHFRModeKey, true));
+}
+
+void ProjectApplication::StartUpMgr() { GlobalMgr::Instance().StartUp(); }
+
+void ProjectApplication::AfterInitDefine() {
+  AppConst::AfterInit();
+  NetConst::AfterInit();
+}
+
+void ProjectApplication::StartUpGameMain() {
+  LogUtil::Log("[Application]StartUpGameMain");
+  IsRestart ? GameMgr::Instance().EnterMain() : GameMgr::Instance().InitialMain();
 }
 
 void ProjectApplication::SetIsHDMode(bool isOn) {

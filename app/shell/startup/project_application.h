@@ -11,15 +11,25 @@ struct MainLauncher {
   /// endpoints.
   static void Main(std::string serverUrl = {});
   static void ScreenOrientationSetting();
+  /// The entry that the launch object calls once it is ready.
+  static void InvokeAppMain();
 };
 
 struct AppMain {
-  static void Main(const std::string& serverUrl);
+  static void Main();
 };
 
 /// Copies the project's identity from the deployment settings into the framework's constants.
 struct AppInfoRedirection {
   static void RedirectionStaticField();
+
+ private:
+  static void AppProjectInfo_Redirection();
+  static void AppConst_Redirection();
+  static void EncryptConst_Redirection();
+  /// The endpoints, or the server that the launch named in their place.
+  static void NetConst_Redirection();
+  static void AndroidChannelApi_Redirection();
 };
 
 /// Tells the framework which configuration document is packaged.
@@ -50,7 +60,16 @@ class ProjectApplication : public KApplication {
   bool isNewInstall = false;
 
  private:
+  // The steps of `Enable`, in their order.
+  void InitDefine();
   void InitAppSetting();
+  void InitSettingMode();
+  void InitHDMode();
+  void InitHFRMode();
+  void StartUpMgr();
+  void AfterInitDefine();
+  void StartUpGameMain();
+
   Routine OnSetScreenResolution(int width, int height, bool isFullScreen);
 
   bool m_isHDMode = true;

@@ -142,10 +142,12 @@ TEST_F(StartUp, AHugeScreenIsDrawnSmallerAndTheFrameRateModeIsKept) {
   Start();
   EXPECT_EQ(ScreenConst::CurrResolutionInfo(), "1224x2176");
   EXPECT_EQ(Display::Settings().targetFrameRate, 60);
+  EXPECT_FLOAT_EQ(AppConst::FrameRateTimestep, 1.0f / 60);
 
   ProjectApplication::Instance()->SetIsHFRMode(false);
   Restart();
   EXPECT_EQ(Display::Settings().targetFrameRate, 30);
+  EXPECT_FLOAT_EQ(AppConst::FrameRateTimestep, 1.0f / 30);
   EXPECT_EQ(ScreenConst::CurrResolutionInfo(), "1224x2176");
 }
 
