@@ -12,6 +12,11 @@ namespace KeltrinPlugin {
 struct LauncherConst {
   /// Whether information lines are logged from the launch on.
   static inline bool IsEnabledDebugLog = true;
+  /// Whether the launch sets up the on-screen log viewer. This build carries none, so there is nothing to set
+  /// up.
+  static inline bool IsShowLogViewer = true;
+  /// How many circles drawn on the screen open the log viewer; the device channel sets it for its type.
+  static inline int ShowLogViewerCount = 10;
 };
 
 /// The component of "[Launcher]". Creating it runs the launch: logging, the event system, the app info

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "framework/core/engine_launcher.h"
 #include "framework/core/keep_alive_util.h"
 #include "framework/net/channel/android_channel.h"
 #include "platform/device/java_host.h"
@@ -9,6 +10,9 @@
 
 namespace Keltrin {
 namespace {
+
+constexpr int kDebugLogViewerCircles = 10;
+constexpr int kReleaseLogViewerCircles = 50;
 
 std::unique_ptr<BaseChannel> g_current;
 
@@ -26,6 +30,7 @@ void Channel::Init(std::unique_ptr<BaseChannel> channel) {
   g_current = std::move(channel);
   Current().Init(*ChannelRoot);
   SetCurrChannelType();
+  InitChannelSetting();
   SetAppConst();
 }
 
@@ -38,6 +43,11 @@ BaseChannel& Channel::Current() {
 
 void Channel::SetCurrChannelType() {
   CurrType = Current().debug() ? ChannelType::LocalDebug : ChannelType::NetRelease;
+}
+
+void Channel::InitChannelSetting() {
+  KeltrinPlugin::LauncherConst::ShowLogViewerCount =
+      CurrType == ChannelType::LocalDebug ? kDebugLogViewerCircles : kReleaseLogViewerCircles;
 }
 
 void Channel::SetAppConst() {

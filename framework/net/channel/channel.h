@@ -19,6 +19,8 @@ struct Channel {
   static BaseChannel& Current();
 
   static void SetCurrChannelType();
+  /// Outside debug builds it takes more circles on the screen to open the log viewer.
+  static void InitChannelSetting();
   static void SetAppConst();
   static int GetChannelId() { return static_cast<int>(CurrType); }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "framework/core/engine_launcher.h"
 #include "framework/net/channel/firebase_user_info.h"
 #include "framework/util/prefs_util.h"
 #include "platform/core/clock.h"
@@ -25,10 +26,12 @@ TEST(Channel, TheDebugFlagChoosesTheChannelType) {
   Channel::Init(std::make_unique<ReleaseChannel>());
   EXPECT_EQ(AppInfoConst::ChannelType, ChannelType::NetRelease);
   EXPECT_FALSE(AppConst::IsDebugVersion);
+  EXPECT_EQ(KeltrinPlugin::LauncherConst::ShowLogViewerCount, 50);
 
   Channel::Init();
   EXPECT_EQ(AppInfoConst::ChannelType, ChannelType::LocalDebug);
   EXPECT_TRUE(AppConst::IsDebugVersion);
+  EXPECT_EQ(KeltrinPlugin::LauncherConst::ShowLogViewerCount, 10);
   EXPECT_EQ(Scene::Find("[Channel]")->survivesSceneLoads, true);
 }
 
