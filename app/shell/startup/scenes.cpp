@@ -30,7 +30,25 @@ std::vector<std::string> WithNewUserTwin(const std::string& event) {
   return {event};
 }
 
+/// Shows the step on the loading screen: its name, then its progress.
+void Report(MainScene::ProgressState state) { App::SetLoadingUI(ToString(state), static_cast<int>(state)); }
+
 }  // namespace
+
+std::string_view ToString(MainScene::ProgressState state) {
+  using enum MainScene::ProgressState;
+  switch (state) {
+    case VersionUpdate: return "VersionUpdate";
+    case AssetsInit: return "AssetsInit";
+    case PermanentAssetsInit: return "PermanentAssetsInit";
+    case ConnectLogin: return "ConnectLogin";
+    case PreferencesInit: return "PreferencesInit";
+    case ConfigInit: return "ConfigInit";
+    case PreloadStart: return "PreloadStart";
+    case ShowScene: return "ShowScene";
+  }
+  return {};
+}
 
 Handle<AssetLoader> AppScene::GetLoader() {
   if (!m_loader) m_loader = Make<AssetLoader>();
@@ -56,7 +74,7 @@ void MainScene::OnEnter() {
   Listen(CtrlDispatcher::Instance(), CtrlMsg::Preferences_Inited, {this, &MainScene::OnPreferencesInited});
   Listen(app, AppMsg::System_ConfigInitComplete, {this, &MainScene::OnConfigInitComplete});
   Listen(app, AppMsg::UI_LoadingUIProgressComplete, {this, &MainScene::OnLoadingComplete});
-  App::SetLoadingUI("VersionUpdate", 0);
+  Report(ProgressState::VersionUpdate);
 }
 
 void MainScene::OnSwitchSceneComplete(const Payload&) {
@@ -78,39 +96,39 @@ void MainScene::StartUpAppProcess() {
 
 void MainScene::InitAssets() {
   LogUtil::Log("[MainScene]Init Assets");
-  App::SetLoadingUI("AssetsInit", 20);
+  Report(ProgressState::AssetsInit);
   ResMgr::Instance().InitAssets();
 }
 
 void MainScene::OnAssetsInitComplete() {
-  App::SetLoadingUI("PermanentAssetsInit", 25);
+  Report(ProgressState::PermanentAssetsInit);
   ResMgr::Instance().InitPermanentAssets();
 }
 
 void MainScene::OnPermanentAssetsInitComplete() {
-  App::SetLoadingUI("ConnectLogin", 30);
+  Report(ProgressState::ConnectLogin);
   LoginCtrl::Instance->ConnectLogin();
 }
 
 void MainScene::OnLoginSucceed() {
-  App::SetLoadingUI("PreferencesInit", 60);
+  Report(ProgressState::PreferencesInit);
   Prefs().InitPreferences();
   for (const std::string& event : WithNewUserTwin("loading_time"))
     ChannelMgr::Instance().EndStatisticTimeEvent(event, kLongestReportedLoadMs);
 }
 
 void MainScene::OnPreferencesInited() {
-  App::SetLoadingUI("ConfigInit", 70);
+  Report(ProgressState::ConfigInit);
   ConfigMgr::Instance().ParseAllConfig();
 }
 
 void MainScene::OnConfigInitComplete() {
-  App::SetLoadingUI("PreloadStart", 80);
+  Report(ProgressState::PreloadStart);
   PreLoad({}, {this, &MainScene::OnPreLoadComplete});
 }
 
 void MainScene::OnPreLoadComplete() {
-  App::SetLoadingUI("ShowScene", 100);
+  Report(ProgressState::ShowScene);
   App::SetLoadingUIProgressComplete();
 }
 

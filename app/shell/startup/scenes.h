@@ -31,6 +31,18 @@ class AppScene : public BaseScene {
 /// with which the one before ends, from the assets through the login to `Game_Start`.
 class MainScene : public AppScene {
  public:
+  /// The steps of the pipeline. A step's name is the text that it reports, its value the progress in percent.
+  enum class ProgressState {
+    VersionUpdate = 0,
+    AssetsInit = 20,
+    PermanentAssetsInit = 25,
+    ConnectLogin = 30,
+    PreferencesInit = 60,
+    ConfigInit = 70,
+    PreloadStart = 80,
+    ShowScene = 100,
+  };
+
   MainScene() : AppScene(0) {}
 
  private:
@@ -48,6 +60,8 @@ class MainScene : public AppScene {
   void OnLoadingComplete();
   void ShowScene();
 };
+
+std::string_view ToString(MainScene::ProgressState state);
 
 /// A scene that only preloads behind the loading screen.
 class PreloadScene : public AppScene {

@@ -124,6 +124,9 @@ TEST_F(StartUp, ThePipelineRunsOnceAndInOrder) {
   Launch();
   Await("LoadingUI");
   Testing::Recorder heard;
+  AppDispatcher::Instance().AddListener(AppMsg::UI_SetLoadingUIInfo, {&heard, [&](const Payload& step) {
+                                                                        heard.Note(step.As<std::string>());
+                                                                      }});
   AppDispatcher::Instance().AddListener(
       AppMsg::UI_SetLoadingUIProgress,
       {&heard, [&](const Payload& percent) { heard.Note(std::to_string(percent.As<int>())); }});
@@ -133,7 +136,9 @@ TEST_F(StartUp, ThePipelineRunsOnceAndInOrder) {
   game->DropConnections();
   game->Wait(3);
   EXPECT_EQ(LinkState(), WSNetState::LoginSuccess);
-  EXPECT_EQ(heard.calls, "20 25 30 60 70 80 100 before start");
+  EXPECT_EQ(heard.calls,
+            "AssetsInit 20 PermanentAssetsInit 25 ConnectLogin 30 PreferencesInit 60 ConfigInit 70 "
+            "PreloadStart 80 ShowScene 100 before start");
 }
 
 TEST_F(StartUp, AHugeScreenIsDrawnSmallerAndTheFrameRateModeIsKept) {
