@@ -6,13 +6,28 @@
 
 namespace ProjectApp {
 
-void LoadingUI::OnOpen(const Payload&) {
-  ui->pb_loading->SetValue(0);
-  ui->text_severStatus->SetText(Channel::CurrType == ChannelType::LocalDebug ? "TestServer" : "");
+void LoadingUI::SetLoadingValue(int value, float duration, Action callback) {
+  if (pb_loading) Gui::TweenValue(pb_loading, value, duration).OnComplete(std::move(callback));
 }
 
-void LoadingUI::SetLoadingValue(int value, float duration, Action callback) {
-  Gui::TweenValue(ui->pb_loading, value, duration).OnComplete(std::move(callback));
+void LoadingUI::SetSeverStatus() {
+  if (text_severStatus)
+    text_severStatus->SetText(Channel::CurrType == ChannelType::LocalDebug ? "TestServer" : "");
+}
+
+void LoadingUIRealize::SetLoading(int value) {
+  constexpr float kStepSeconds = 0.3f;
+  SetLoadingValue(value, kStepSeconds, {});
+}
+
+void LoadingUIRealize::OnBind() {
+  text_severStatus = ui->text_severStatus;
+  pb_loading = ui->pb_loading;
+}
+
+void LoadingUIRealize::OnOpen(const Payload&) {
+  if (pb_loading) pb_loading->SetValue(0);
+  SetSeverStatus();
 }
 
 void LoadingUICtrl::AddListener() {
@@ -22,7 +37,7 @@ void LoadingUICtrl::AddListener() {
   Listen(app, AppMsg::UI_DisplayLoadingUI, {this, &BaseUICtrl::OpenUI});
   Listen(app, AppMsg::UI_HideLoadingUI, {this, &BaseUICtrl::CloseUI});
   Listen(app, AppMsg::UI_SetLoadingUIProgress, {this, [this](const Payload& percent) {
-                                                  if (ui) ui->SetLoadingValue(percent.As<int>());
+                                                  if (ui) ui->SetLoading(percent.As<int>());
                                                 }});
   Listen(app, AppMsg::WebSocket_PreferencesParseError, giveUp);
   Listen(app, AppMsg::System_ConfigInitError, giveUp);
