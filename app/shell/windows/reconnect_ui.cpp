@@ -138,8 +138,8 @@ void GameLoadingUI::ShowSpinner() {
 }
 
 void GameLoadingUI::TimeOut() {
-  CtrlCloseUI();
   m_waitTime.action();
+  CtrlCloseUI();
 }
 
 void GameLoadingUICtrl::AddListener() {

@@ -122,7 +122,11 @@ TEST_F(Services, AVideoThatRewardsAndClosesAnswersOnceAndLeavesNoBusyWindow) {
 
 TEST_F(Services, TheBusyWindowTimesOutOnlyWhenGivenATimeAndLeftOpen) {
   Testing::Recorder timeOuts;
-  const Action count{&timeOuts, &Testing::Recorder::Count};
+  // The action runs while the window is still up, and the window closes after it.
+  const Action count{&timeOuts, [&] {
+                       timeOuts.Note(game->IsOpen("GameLoadingUI") ? "open" : "closed");
+                       timeOuts.Count();
+                     }};
   App::DisplayWaitTimeUI(2, count);
   game->Wait(5.4);
   EXPECT_TRUE(game->IsOpen("GameLoadingUI"));
@@ -136,6 +140,7 @@ TEST_F(Services, TheBusyWindowTimesOutOnlyWhenGivenATimeAndLeftOpen) {
   game->Wait(10);
   EXPECT_TRUE(game->IsOpen("GameLoadingUI"));
   EXPECT_EQ(timeOuts.count, 1);
+  EXPECT_EQ(timeOuts.calls, "open");
 }
 
 TEST_F(Services, WaitingPurchasesAreConsumedAndTheStoreIsPolledFiveTimesAtMost) {
