@@ -57,13 +57,16 @@ void PreferencesMgr::InitPreferences() {
   USD = login.basic->USD;
   credit = login.basic->credit;
   m_preferences = login.preferences.value_or(Preferences{});
+  m_data_ver = m_preferences->data_ver;
   SendCtrl(CtrlMsg::Preferences_Inited);
 }
 
 void PreferencesMgr::ImmediatelySendSave() {
-  if (m_preferences) m_sync.Flush(*m_preferences);
+  if (m_preferences) m_sync.Flush(*m_preferences, m_data_ver);
 }
 
+// A change is queued for the save before its listeners hear of it, here and below, so that one that throws
+// cannot keep it from the server.
 template <class T>
 void PreferencesMgr::Set(std::string_view key, T& field, const T& value) {
   if (field == value) return;
@@ -87,6 +90,11 @@ void PreferencesMgr::SetBig(std::string_view key, std::string& field, const BigI
   Announce(key, oldValue, value);
 }
 
+void PreferencesMgr::SetData_ver(std::int64_t value) {
+  Set(PreferencesMsg::data_ver, m_data_ver, value);
+  m_preferences->data_ver = m_data_ver;
+}
+
 void PreferencesMgr::SaveCollection(std::string_view key) {
   m_sync.Queue(key);
   Announce<Payload>(key, {}, {});
@@ -97,6 +105,7 @@ JsonValue PreferencesMgr::ToJson() const { return ToJsonValue(*m_preferences); }
 void PreferencesMgr::SetFromJson(std::string_view key, const JsonValue& value) {
   const JsonValue before = ToJson()[key];
   if (before.IsNull()) throw std::invalid_argument("There is no preference " + std::string(key));
+  if (key == PreferencesMsg::data_ver) return SetData_ver(value.AsInteger());
   Preferences changed = *m_preferences;
   FromJsonValue(JsonValue::Object({{std::string(key), value}}), changed);
   if (before == value) return;
@@ -114,7 +123,7 @@ void PreferencesMgr::SetFromJson(std::string_view key, const JsonValue& value) {
     Announce(key, before.AsFloat(), value.AsFloat());
   } else if (before.GetKind() == JsonValue::Kind::Real) {
     Announce(key, before.AsDouble(), value.AsDouble());
-  } else if (key == PreferencesMsg::data_ver || key == PreferencesMsg::lastRedeemTitleTime) {
+  } else if (key == PreferencesMsg::lastRedeemTitleTime) {
     Announce(key, before.AsInteger(), value.AsInteger());
   } else {
     Announce(key, static_cast<int>(before.AsInteger()), static_cast<int>(value.AsInteger()));

@@ -157,8 +157,9 @@ class PreferencesMgr : public BaseMgr<PreferencesMgr>, private Subscriber {
   void Set_Acc_coin(const BigInteger& value) {
     SetBig(PreferencesMsg::_acc_coin, m_preferences->_acc_coin, value);
   }
-  std::int64_t Data_ver() const { return m_preferences->data_ver; }
-  void SetData_ver(std::int64_t value) { Set(PreferencesMsg::data_ver, m_preferences->data_ver, value); }
+  /// The version of the last save, which the record itself keeps only as it was loaded.
+  std::int64_t Data_ver() const { return m_data_ver; }
+  void SetData_ver(std::int64_t value);
 
   // The live collections: edit one in place, then save it.
   std::vector<int>& UnlockFishList() { return m_preferences->unlockFishList; }
@@ -188,6 +189,8 @@ class PreferencesMgr : public BaseMgr<PreferencesMgr>, private Subscriber {
   void SendWaitingBalanceRequests();
 
   Nullable<Protocol::Preferences> m_preferences;
+  /// Raised by each flush that sends a change.
+  std::int64_t m_data_ver = 0;
   PreferencesSync m_sync;
   /// Oldest first.
   std::vector<std::variant<Protocol::C2S_update_credit, Protocol::C2S_update_usd>> m_waitingBalanceRequests;

@@ -11,18 +11,18 @@ void PreferencesSync::Queue(std::string_view key) {
   if (std::ranges::find(m_waitingKeys, key) == m_waitingKeys.end()) m_waitingKeys.emplace_back(key);
 }
 
-void PreferencesSync::Flush(Protocol::Preferences& record) {
+void PreferencesSync::Flush(const Protocol::Preferences& record, std::int64_t& dataVer) {
   if (m_waitingKeys.empty()) return;
-  if (std::exchange(m_hasNewChange, false)) ++record.data_ver;
+  if (std::exchange(m_hasNewChange, false)) ++dataVer;
 
   const JsonValue values = ToJsonValue(record);
   auto& data = m_message.data.emplace();
   for (const std::string& key : m_waitingKeys) data[key] = values[key];
-  data[PreferencesMsg::data_ver] = record.data_ver;
+  data[PreferencesMsg::data_ver] = dataVer;
   // Keys whose send the link refused stay waiting and go with the next flush, whether or not more change:
   // nothing else would carry them to the server.
   if (!m_message.Send()) return;
-  for (const std::string& key : m_waitingKeys) m_sentVersions[key] = record.data_ver;
+  for (const std::string& key : m_waitingKeys) m_sentVersions[key] = dataVer;
   m_waitingKeys.clear();
 }
 

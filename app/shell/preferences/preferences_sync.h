@@ -11,9 +11,9 @@ class PreferencesSync {
  public:
   /// The key goes out with the next flush, with the value that it has by then.
   void Queue(std::string_view key);
-  /// Raises the record's version if a key was queued, and sends every key that waits. What the link refuses
-  /// waits for the next flush.
-  void Flush(Protocol::Preferences& record);
+  /// Raises the version if a key was queued, and sends every key that waits, with their values in the record
+  /// and the version. What the link refuses waits for the next flush.
+  void Flush(const Protocol::Preferences& record, std::int64_t& dataVer);
   /// Queues again whatever was sent after that version.
   void QueueSentAfter(std::int64_t serverVersion);
 

@@ -46,6 +46,7 @@ class Saving : public ScriptedShellTest {
 TEST_F(Saving, ChangesAreAnnouncedAtOnceAndGoOutAsOneSaveWithTheLastValue) {
   StartSaved();
   const std::int64_t version = Prefs().Data_ver();
+  const JsonValue loaded = Prefs().ToJson()["data_ver"];
   std::vector<std::pair<int, int>> changes;
   PreferencesDispatcher<int>::Instance().AddListener(
       PreferencesMsg::exp,
@@ -55,6 +56,7 @@ TEST_F(Saving, ChangesAreAnnouncedAtOnceAndGoOutAsOneSaveWithTheLastValue) {
   EXPECT_THAT(changes, ElementsAre(std::pair(0, 3), std::pair(3, 8)));
   game->Wait(11);
   EXPECT_THAT(NewSaves(), ElementsAre(Record(version + 1, "exp", 8)));
+  EXPECT_EQ(Prefs().ToJson()["data_ver"], loaded) << "the record keeps the version that it came with";
 }
 
 TEST_F(Saving, ARefusedSaveGoesOutWithTheFirstFlushThatTheLinkAccepts) {
