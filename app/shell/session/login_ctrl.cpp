@@ -253,6 +253,7 @@ void LoginCtrl::OnDownConfig(bool isError, const HttpResponse& response) {
     return LoginSucceed();
   }
   if (m_sendConfigUrlTimes < maxSendConfigUrlTimes) return SendDownConfig();
+  isUpdateConfigFailed = true;
   if (NetConst::IsNetAvailable()) {
     LoginSucceed();
     TimerUtil::GlobalSimpleTimer()->AddTimer(kBackgroundDownloadSeconds,

@@ -39,6 +39,9 @@ class LoginCtrl : public BaseCtrl {
   /// Resets the back-off without connecting.
   void ResumeAutoReConnect();
 
+  /// The game-settings download was given up, so the game goes on with the document that it has.
+  bool isUpdateConfigFailed = false;
+
  private:
   void OnInit() override;
   void AddListener() override;

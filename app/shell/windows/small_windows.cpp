@@ -11,12 +11,13 @@ namespace ProjectApp {
 using UpdateButtons = UI::CS603_gameWindows::com_buttomStatus;
 
 void UpdataUI::OnOpen(const Payload& page) {
+  SetUIStatus(page.IsEmpty() ? UpdateButtons::Showstatus_showNeed : page.As<int>());
   UpdateButtons& buttons = *ui->com_buttomStatus;
-  buttons.cont_showStatus->SetSelectedIndex(page.IsEmpty() ? UpdateButtons::Showstatus_showNeed
-                                                           : page.As<int>());
   buttons.btn_update->onClick.Set({Ctrl(), &UpdataUICtrl::OnGameUpdata});
   buttons.btn_cancel->onClick.Set({this, &UpdataUI::CtrlCloseUI});
 }
+
+void UpdataUI::SetUIStatus(int index) { ui->com_buttomStatus->cont_showStatus->SetSelectedIndex(index); }
 
 void UpdataUICtrl::AddListener() {
   Listen(uiCtrlDispatcher, UICtrlMsg::UpdateUI_ShowNeed, {this, [this](const Payload& data) {
@@ -32,8 +33,10 @@ void UpdataUICtrl::AddListener() {
 void UpdataUICtrl::Show(UpdateUIData data, int page) {
   CommonConst::SetUpdataStatus(true);
   m_data = std::move(data);
-  ScreenCtrl::CloseUI();
-  OpenUI(page);
+  if (!ui) return OpenUI(page);
+  // A window that is up stays, with the newest update behind its buttons. A required one takes its page,
+  // though: the offer's "Later" would now close the window and leave no login to go on with.
+  if (page == UpdateButtons::Showstatus_showMust) ui->SetUIStatus(page);
 }
 
 void UpdataUICtrl::OnGameUpdata() {
@@ -44,10 +47,12 @@ void UpdataUICtrl::OnGameUpdata() {
 void UpdataUICtrl::CloseUI(const Payload& args) {
   if (!ui) return;
   ScreenCtrl::CloseUI(args);
-  // Cleared first, so that a login that now fails can open the reconnect window.
+  // Cleared before the declined login goes on: while it is set the reconnect window cannot open, so a login
+  // that then fails would leave the game on the loading screen.
   CommonConst::SetUpdataStatus(false);
   std::exchange(m_data.cancelFunc, {})();
-  // A login that succeeds closes that window, even if the network went while the offer was up.
+  // Asked again once the login has gone on, since its success closes the reconnect window, which must stay
+  // up if the network went while the offer was up.
   SendCtrl(CtrlMsg::EnableReconect);
 }
 

@@ -14,6 +14,11 @@ class UpdataUICtrl;
 
 /// Offers or demands a new version. Its payload is the page to show.
 class UpdataUI : public Screen<UI::CS603_gameWindows::com_gameUpdate, UpdataUICtrl> {
+ public:
+  /// Shows the buttons of an offered or of a required update.
+  void SetUIStatus(int index);
+
+ private:
   void SetUIInfo(UIInfo& info) override { DescribePopup(info, UILayerType::System); }
   void OnOpen(const Payload& page) override;
 };

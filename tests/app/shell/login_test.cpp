@@ -1,7 +1,10 @@
+#include "app/shell/common/common_const.h"
 #include "app/shell/common/common_global.h"
 #include "app/shell/config/static_tables.h"
 #include "app/shell/session/login_cache.h"
+#include "app/shell/session/login_ctrl.h"
 #include "framework/net/channel/channel.h"
+#include "framework/presentation/ui_mgr.h"
 #include "framework/util/path_util.h"
 #include "framework/util/sealed_text.h"
 #include "framework/util/zlib_helper.h"
@@ -11,6 +14,7 @@
 #include "platform/device/file.h"
 #include "platform/net/network.h"
 #include "tests/app/shell/shell_fixture.h"
+#include "tests/support/recorder.h"
 
 namespace ProjectApp {
 namespace {
@@ -75,6 +79,7 @@ TEST_F(SecureLogin, LaterLoginsNameWhatIsCachedAndReadItWhenTheServerSendsNothin
   EXPECT_TRUE(LastLogin()["crypt_info"]["uid"].IsNull());
   EXPECT_EQ(LastLogin()["game_settings_info"], JsonValue::Parse(R"({"hash": null, "zip": true})"));
   EXPECT_EQ(CommonVOStatic::energy_Max, 41);
+  EXPECT_TRUE(File::Exists(PathConst::WssGameConfigPath));
   EXPECT_EQ(Prefs().Coin(), 500) << "a reply without preferences starts from the defaults";
 
   OfferSettings("h1", "");
@@ -159,6 +164,30 @@ TEST_F(SecureLogin, DecliningAnUpdateWithoutANetworkShowsTheReconnectWindow) {
   EXPECT_TRUE(game->IsOpen("ReconnectUI"));
 }
 
+// A second update while the window is up changes what its buttons do, not the window; only a required update
+// also changes its page, since the offer's decline would no longer continue a login.
+TEST_F(SecureLogin, AnUpdateWindowThatIsUpKeepsItselfAndTakesTheNewestUpdate) {
+  loginData.Set("update", JsonValue::Object({{"must", false}}));
+  Launch();
+  Await("UpdataUI");
+  const Handle<BaseUI> window = UIMgr::Instance().GetDynamicUI("UpdataUI");
+  Testing::Recorder declined;
+  SendUI(UICtrlMsg::UpdateUI_ShowNeed, UpdateUIData{{}, {&declined, &Testing::Recorder::A}});
+  game->Wait(1);
+  EXPECT_EQ(UIMgr::Instance().GetDynamicUI("UpdataUI"), window);
+  game->Tap("UpdataUI/com_buttomStatus/btn_cancel");
+  EXPECT_EQ(declined.Take(), "A");
+
+  SendUI(UICtrlMsg::UpdateUI_ShowNeed, UpdateUIData{{}, {&declined, &Testing::Recorder::B}});
+  game->Wait(1);
+  SendUI(UICtrlMsg::UpdateUI_ShowMust, Protocol::Update{.must = true});
+  game->Wait(1);
+  EXPECT_FALSE(game->IsReachable("UpdataUI/com_buttomStatus/btn_cancel"));
+  EXPECT_TRUE(game->IsReachable("UpdataUI/com_buttomStatus/btn_update"));
+  EXPECT_TRUE(CommonConst::UpdataStatus());
+  EXPECT_EQ(declined.calls, "");
+}
+
 // An offered update waits for the next start: it never interrupts play.
 TEST_F(SecureLogin, AnUpdateOfferedAtAReloginShowsNoWindow) {
   Start();
@@ -210,6 +239,7 @@ TEST_F(PlainLogin, TheSettingsAreDownloadedOnceAndAgainWhenTheirFileDoesNotOpen)
   Restart();
   EXPECT_EQ(Downloads(), 1);
   EXPECT_EQ(CommonVOStatic::energy_Max, 41);
+  EXPECT_FALSE(LoginCtrl::Instance->isUpdateConfigFailed);
 
   File::Write(CacheFile(), "damaged");
   Restart();
@@ -221,6 +251,7 @@ TEST_F(PlainLogin, AfterTwoBadDownloadsTheGameGoesOnAndTriesOnceMoreLater) {
   server.replies[kTarget] = {.body = "<html>Sign in to this network</html>"};
   Start();
   EXPECT_EQ(Downloads(), 2);
+  EXPECT_TRUE(LoginCtrl::Instance->isUpdateConfigFailed);
   EXPECT_EQ(CommonVOStatic::energy_Max, kPackagedEnergyMax);
   EXPECT_FALSE(File::Exists(CacheFile()));
 
