@@ -56,16 +56,25 @@ void UpdataUICtrl::CloseUI(const Payload& args) {
   SendCtrl(CtrlMsg::EnableReconect);
 }
 
-void WaterMaskUI::OnOpen(const Payload&) {
+void WaterMaskUI::SetCode() {
   ui->text_code->SetText((Channel::CurrType == ChannelType::LocalDebug ? "TestServer_" : "") +
                          Global().LoginData().invite_code);
 }
 
-void LoginUI::OnOpen(const Payload&) {
-  ui->btn_facebookLogin->onClick.Set([] { Channel::Current().facebookLogin(); });
-  ui->btn_googleLogin->onClick.Set([] { Channel::Current().googleLogin(); });
+void LoginUI::OnOpenBefore(const Payload&) {
+  if (btn_facebookLogin) btn_facebookLogin->onClick.Set({Ctrl(), &LoginUICtrl::OnFaceBooKLogin});
+  if (btn_googleLogin) btn_googleLogin->onClick.Set({Ctrl(), &LoginUICtrl::OnGoogleLogin});
   ui->btn_close->onClick.Set({this, &LoginUI::CtrlCloseUI});
 }
+
+void LoginUIRealize::OnBind() {
+  btn_facebookLogin = ui->btn_facebookLogin;
+  btn_googleLogin = ui->btn_googleLogin;
+}
+
+void LoginUICtrl::OnFaceBooKLogin() { Channel::Current().facebookLogin(); }
+
+void LoginUICtrl::OnGoogleLogin() { Channel::Current().googleLogin(); }
 
 void CommonCongratulationUI::OnOpen(const Payload& data) {
   const auto& reward = data.As<CommonCongratulateData>();

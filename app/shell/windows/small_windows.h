@@ -42,8 +42,13 @@ class UpdataUICtrl : public ScreenCtrl<UpdataUI> {
 
 /// Lays the player's invitation code over the whole game.
 class WaterMaskUI : public Screen<UI::CS603_gameWindows::com_waterMask> {
+ public:
+  /// Shows the code, marked as such on the test server.
+  void SetCode();
+
+ private:
   void SetUIInfo(UIInfo& info) override { info.layerType = UILayerType::System; }
-  void OnOpen(const Payload&) override;
+  void OnOpen(const Payload&) override { SetCode(); }
 };
 
 class WaterMaskUICtrl : public ScreenCtrl<WaterMaskUI> {
@@ -55,15 +60,31 @@ class WaterMaskUICtrl : public ScreenCtrl<WaterMaskUI> {
   void AddListener() override { Listen(ctrlDispatcher, CtrlMsg::Game_Start, {this, &BaseUICtrl::OpenUI}); }
 };
 
+class LoginUICtrl;
+
 /// Offers the host's two sign-ins, and closes once the account is bound.
-class LoginUI : public Screen<UI::CS603_gameWindows::com_login> {
+class LoginUI : public Screen<UI::CS603_gameWindows::com_login, LoginUICtrl> {
+ protected:
+  // Null where the component lacks the button: then only the other sign-in is offered.
+  Handle<Gui::Button> btn_facebookLogin;
+  Handle<Gui::Button> btn_googleLogin;
+
+ private:
   void SetUIInfo(UIInfo& info) override { DescribePopup(info); }
-  void OnOpen(const Payload&) override;
+  void OnOpenBefore(const Payload&) override;
 };
 
-class LoginUICtrl : public ScreenCtrl<LoginUI> {
+/// The account window as it opens: it takes the two sign-in buttons from its component.
+class LoginUIRealize : public LoginUI {
+  void OnBind() override;
+};
+
+class LoginUICtrl : public ScreenCtrl<LoginUIRealize> {
  public:
   LoginUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenLoginUI, UICtrlMsg::C_CloseLoginUI, CommonUIConfig::LoginUI) {}
+
+  void OnFaceBooKLogin();
+  void OnGoogleLogin();
 
  private:
   void AddListener() override {

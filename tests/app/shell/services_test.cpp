@@ -106,6 +106,16 @@ TEST_F(Services, ASignInKeepsWhatTheAccountDoesNotKnowAndLogsNoToken) {
             std::tuple(1, 1, "paid@example.com"));
   EXPECT_EQ(Logged("[ChannelMsg_CommonCtrl]LoginBindToken"), 2);
   EXPECT_EQ(Logged("s3cret"), 0);
+
+  // Each button asks the host, whose stand-in here binds a test account at once.
+  for (const std::string signIn : {"facebookLogin", "googleLogin"}) {
+    SendUI(UICtrlMsg::C_OpenLoginUI);
+    game->Wait(1);
+    game->Tap("LoginUI/btn_" + signIn);
+    game->Wait(0.1);
+    EXPECT_EQ(Logged(signIn), 1);
+    EXPECT_FALSE(game->IsOpen("LoginUI")) << signIn;
+  }
 }
 
 TEST_F(Services, AVideoThatRewardsAndClosesAnswersOnceAndLeavesNoBusyWindow) {
