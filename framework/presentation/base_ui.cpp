@@ -37,11 +37,13 @@ void BaseUI::Process_Init(Handle<BaseUICtrl> ctrl) {
   OnInit();
 }
 
-void BaseUI::Process_Open(const Payload& args) {
+void BaseUI::Process_Bind() {
   TakeRoot();
   OnBind();
-  if (m_state == State::Open) OnOpenBefore(args);
-  if (m_state == State::Open) AddListener();
+}
+
+void BaseUI::Process_Open(const Payload& args) {
+  AddListener();
   if (m_state == State::Open) OnOpen(args);
 }
 
@@ -50,6 +52,10 @@ void BaseUI::Process_Close() {
   Guarded([this] { RemoveListener(); });
   StopListening();
   Guarded([this] { OnClose(); });
+}
+
+void BaseUI::Process_CloseUIAnimEnd() {
+  Guarded([this] { OnCloseUIAnimEnd(); });
 }
 
 void BaseUI::Process_Destroy() {

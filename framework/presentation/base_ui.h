@@ -89,11 +89,18 @@ class BaseUI : public Trackable, public Subscriber, public std::enable_shared_fr
   virtual std::string DefaultName() const { return {}; }
   virtual void TakeRoot() {}
 
+  // The steps that `UIMgr` runs, each a fixed order of hooks.
   void Process_Init(Handle<BaseUICtrl> ctrl);
-  /// Stops after a hook that closes the screen.
+  void Process_Bind();
+  void Process_OpenBefore(const Payload& args) { OnOpenBefore(args); }
+  /// Stops after an `AddListener` that closes the screen.
   void Process_Open(const Payload& args);
+  void Process_OpenUIAnimEnd() { OnOpenUIAnimEnd(); }
   void Process_Close();
+  void Process_CloseUIAnimEnd();
   void Process_Destroy();
+  void Process_Display(const Payload& args) { OnDisplay(args); }
+  void Process_Hide() { OnHide(); }
 
   State m_state = State::New;
   bool m_blocksWorld = false;  ///< Counted among the screens that keep pointer events from the world.

@@ -115,10 +115,7 @@ void UIMgr::OpenUI(Handle<BaseUI> ui, const Payload& args) {
   if (!Gui::Package::GetByName(screen->uiInfo.packageName)) {
     ResMgr::Instance().AddFguiPackage(screen->GetUIPackagePath());
   }
-  if (!CreateUI(*screen)) return;
-  screen->m_state = BaseUI::State::Open;
-  m_openUIs.push_back(screen);
-  OpenUIProcess(*screen, args);
+  if (CreateUI(*screen)) OpenUIProcess(*screen, args);
 }
 
 bool UIMgr::CreateUI(BaseUI& ui) {
@@ -146,18 +143,25 @@ bool UIMgr::CreateUI(BaseUI& ui) {
 
 void UIMgr::OpenUIProcess(BaseUI& ui, const Payload& args) {
   const UIInfo& info = ui.uiInfo;
-  // The screen's hooks and the listeners of the notice may each close it again.
-  const auto isStillOpen = [&] { return ui.m_state == BaseUI::State::Open; };
+  ui.m_state = BaseUI::State::Open;
+  m_openUIs.push_back(ui.shared_from_this());
 
+  // Each step of the screen, and each listener of the notice, may close it again. The rest of the road is
+  // then passed by, so that a closed screen neither subscribes again nor stays counted anywhere.
+  const auto isStillOpen = [&] { return ui.m_state == BaseUI::State::Open; };
+  ui.Process_Bind();
+  if (!isStillOpen()) return;
+  ui.Process_OpenBefore(args);
+  if (!isStillOpen()) return;
   ui.Process_Open(args);
   if (!isStillOpen()) return;
   if (info.layerType == UILayerType::Normal && !IsLikeStackTop(info)) m_normalUIRecord.push_back({&ui, info});
   NotificationEvent(AppMsg::UIEvent_UIOpen, &ui);
   if (!isStillOpen()) return;
 
-  if (info.isNeedUIAnimation) Grow(ui);
   ui.m_blocksWorld = info.isClosetWorldRaycast;
   if (ui.m_blocksWorld) SetWorldRaycasterEnabled(false);
+  if (info.isNeedUIAnimation) Grow(ui);
 }
 
 void UIMgr::Grow(BaseUI& ui) {
@@ -165,7 +169,7 @@ void UIMgr::Grow(BaseUI& ui) {
   ui.baseUI->SetScale(kAnimEffectScale);
   ui.m_scaleTween = Gui::TweenScale(ui.baseUI, kFullScale, kAnimSeconds)
                         .SetEase(Ease::OutBack)
-                        .OnComplete({&ui, &BaseUI::OnOpenUIAnimEnd});
+                        .OnComplete({&ui, &BaseUI::Process_OpenUIAnimEnd});
 }
 
 // Closing
@@ -199,7 +203,7 @@ void UIMgr::Shrink(BaseUI& ui) {
 
   const auto finish = [this, screen = Handle(&ui)] {
     screen->baseUI->RemoveFromParent();
-    Guarded([&] { screen->OnCloseUIAnimEnd(); });
+    screen->Process_CloseUIAnimEnd();
     DestroyUI(*screen);
   };
   ui.m_scaleTween = Gui::TweenScale(ui.baseUI, kAnimEffectScale, kAnimSeconds)
@@ -240,13 +244,13 @@ void UIMgr::DisposeAllUI() {
 
 void UIMgr::DisplayUI(Handle<BaseUI> ui, const Payload& args) {
   ui->baseUI->SetVisible(true);
-  ui->OnDisplay(args);
+  ui->Process_Display(args);
   NotificationEvent(AppMsg::UIEvent_UIDisplay, ui);
 }
 
 void UIMgr::HideUI(Handle<BaseUI> ui) {
   ui->baseUI->SetVisible(false);
-  ui->OnHide();
+  ui->Process_Hide();
   NotificationEvent(AppMsg::UIEvent_UIHide, ui);
 }
 
