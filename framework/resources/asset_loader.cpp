@@ -4,13 +4,13 @@
 
 namespace Keltrin {
 
-void BaseAssetLoader::Request(ResLoadRequest request) {
-  if (const AnyAsset* entry = FindCached(request.assetPath))
-    return request.loadedFunc(request.kind.fromCached(*entry));
+void BaseAssetLoader::Request(ResLoadRequest request, const AssetKind& kind) {
+  if (const AnyAsset* entry = FindCached(request.assetPath)) return request.OnLoaded(kind.fromCached(*entry));
   // A synchronous callback may end this loader's owner.
   const Handle<BaseAssetLoader> self = this;
-  ResMgr::Instance().Request(request);
-  if (self) self->AddLoadedPath(request.assetPath);
+  const std::string path = request.assetPath;
+  ResMgr::Instance().Request(std::move(request), kind);
+  if (self) self->AddLoadedPath(path);
 }
 
 AnyAsset BaseAssetLoader::Fetch(const std::string& path, const AssetKind& kind) {

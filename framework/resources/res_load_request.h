@@ -5,6 +5,10 @@
 #include "platform/assets/assets.h"
 #include "platform/scene/scene_object.h"
 
+namespace Platform {
+struct SkeletonData;
+}
+
 namespace Keltrin {
 
 enum class UAssetType : std::int32_t {
@@ -29,43 +33,67 @@ using AssetTable = OrderedMap<std::string, UAssetType>;
 
 template <class T>
 using LoadedFunc = Delegate<Asset<T>>;
-using LoadedGameObjectFunc = Delegate<Handle<SceneObject>>;
-/// Where the kind is `GameObject` the asset is a `Handle<SceneObject>`; `InstanceIn` gets at it.
+
+// What one load hands on, by kind; also null.
 using LoadedObjectFunc = Delegate<AnyAsset>;
+using LoadedGameObjectFunc = Delegate<Handle<SceneObject>>;
+using LoadedSpriteFunc = LoadedFunc<Sprite>;
+using LoadedTextureFunc = LoadedFunc<Texture>;
+using LoadedAudioClipFunc = LoadedFunc<AudioClip>;
+using LoadedTextAssetFunc = LoadedFunc<TextAsset>;
+using LoadedMaterialFunc = LoadedFunc<Material>;
+using LoadedShaderFunc = LoadedFunc<Shader>;
+using LoadedFontFunc = LoadedFunc<Font>;
+using LoadedVideoClipFunc = LoadedFunc<VideoClip>;
+using LoadedRuntimeAnimatorControllerFunc = LoadedFunc<SkeletonData>;
+using LoadedScriptableObjectFunc = LoadedFunc<XmlDocument>;
 
 /// The scene object that a load of the kind `GameObject` yielded; null for any other asset.
 Handle<SceneObject> InstanceIn(const AnyAsset& asset);
 /// A new copy of a template, or of such a scene object; null for any other asset.
 Handle<SceneObject> InstantiateAsset(const AnyAsset& asset);
 
-/// How one kind of asset is read and recognised.
+/// How the engine reads one kind of asset, and what the caller gets for it.
 struct AssetKind {
   template <class T>
-  static AssetKind Of(UAssetType type = UAssetType::Generic) {
-    return {type, [](std::string_view path) -> AnyAsset { return Assets::Load<T>(path); },
-            [](const AnyAsset& asset) -> AnyAsset { return asset.As<T>(); }};
+  static AssetKind Of() {
+    const auto typed = [](const AnyAsset& asset) -> AnyAsset { return asset.As<T>(); };
+    return {[](std::string_view path) -> AnyAsset { return Assets::Load<T>(path); }, typed, typed};
   }
   /// Nothing for `Generic`, which needs a type, and for a value that is no kind.
   static std::optional<AssetKind> Of(UAssetType type);
 
-  /// What the caller gets for an asset that `read` gave.
-  AnyAsset FromLoaded(const AnyAsset& asset) const;
-
-  UAssetType type;
   AnyAsset (*read)(std::string_view path);
-  /// What the caller gets for a cache entry; nothing if that is of another type.
+  /// What the caller gets for an asset that `read` gave: a template's picture for a sprite.
+  AnyAsset (*fromLoaded)(const AnyAsset& asset);
+  /// What the caller gets for a cache entry, which already is what some caller got; nothing if that is of
+  /// another type.
   AnyAsset (*fromCached)(const AnyAsset& entry);
 };
 
-/// One load that reports to a callback.
+/// One load that reports to a callback: the one of its kind, which alone is set.
 struct ResLoadRequest {
-  /// Calls back, also with nothing.
-  void OnLoaded(const AnyAsset& asset) const { loadedFunc(kind.FromLoaded(asset)); }
+  /// Calls back with what the loader made of the asset (`AssetKind::fromLoaded` or `fromCached`), also with
+  /// nothing. A kind outside the enumeration calls nothing.
+  void OnLoaded(const AnyAsset& answer) const;
 
   std::string assetPath;
-  bool isSyncMode;  ///< Calls back within the call instead of in a later frame.
-  AssetKind kind;
-  LoadedObjectFunc loadedFunc;
+  bool isSyncMode = false;  ///< Calls back within the call instead of in a later frame.
+  UAssetType assetType = UAssetType::Generic;
+
+  /// `Generic` and `Object`, and `Prefab` too: a template is no scene object here, so it comes as an asset.
+  LoadedObjectFunc loadedObjectFunc;
+  LoadedGameObjectFunc loadedGameObjectFunc;
+  LoadedSpriteFunc loadedSpriteFunc;
+  LoadedTextureFunc loadedTextureFunc;
+  LoadedAudioClipFunc loadedAudioClipFunc;
+  LoadedTextAssetFunc loadedTextAssetFunc;
+  LoadedMaterialFunc loadedMaterialFunc;
+  LoadedShaderFunc loadedShaderFunc;
+  LoadedFontFunc loadedFontFunc;
+  Keltrin::LoadedVideoClipFunc LoadedVideoClipFunc;
+  LoadedRuntimeAnimatorControllerFunc loadedRuntimeAnimatorControllerFunc;
+  LoadedScriptableObjectFunc loadedScriptableObjectFunc;
 };
 
 }  // namespace Keltrin

@@ -42,7 +42,9 @@ void ResMgr::DisposeLoader() {
   if (m_loader) std::exchange(m_loader, nullptr)->Dispose();
 }
 
-void ResMgr::Request(ResLoadRequest request) { ResourcesLoader::Instance().Request(std::move(request)); }
+void ResMgr::Request(ResLoadRequest request, const AssetKind& kind) {
+  ResourcesLoader::Instance().Request(std::move(request), kind);
+}
 
 AnyAsset ResMgr::Fetch(const std::string& path, const AssetKind& kind) {
   return ResourcesLoader::Instance().Fetch(path, kind);

@@ -39,7 +39,7 @@ class ResMgr : public BaseMgr<ResMgr>, public TypedLoads {
   AssetLoader& Loader();
   void DisposeLoader();
 
-  void Request(ResLoadRequest request) override;
+  void Request(ResLoadRequest request, const AssetKind& kind) override;
   AnyAsset Fetch(const std::string& path, const AssetKind& kind) override;
 
   /// Hands the UI toolkit the package at a path such as "UI/A000_common", or every package of a bundle.

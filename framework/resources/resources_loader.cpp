@@ -6,16 +6,16 @@
 
 namespace Keltrin {
 
-void ResourcesLoader::Request(ResLoadRequest request) {
+void ResourcesLoader::Request(ResLoadRequest request, const AssetKind& kind) {
   if (request.isSyncMode) {
-    request.OnLoaded(Read(request.assetPath, request.kind));
+    request.OnLoaded(Fetch(request.assetPath, kind));
   } else {
-    StartRoutine(AsyncLoad(std::move(request)));
+    StartRoutine(AsyncLoad(std::move(request), kind));
   }
 }
 
 AnyAsset ResourcesLoader::Fetch(const std::string& path, const AssetKind& kind) {
-  return kind.FromLoaded(Read(path, kind));
+  return kind.fromLoaded(Read(path, kind));
 }
 
 void ResourcesLoader::CheckAsset(const AnyAsset& asset, const std::string& path) {
@@ -30,9 +30,9 @@ AnyAsset ResourcesLoader::Read(const std::string& path, const AssetKind& kind) {
   return asset;
 }
 
-Routine ResourcesLoader::AsyncLoad(ResLoadRequest request) {
+Routine ResourcesLoader::AsyncLoad(ResLoadRequest request, AssetKind kind) {
   co_await Wait::NextFrame();
-  request.OnLoaded(Read(request.assetPath, request.kind));
+  request.OnLoaded(kind.fromLoaded(Read(request.assetPath, kind)));
 }
 
 std::pair<std::shared_ptr<const AssetSource>, std::string> ResourcesLoader::FindInTextureBundle(

@@ -10,7 +10,7 @@ namespace Keltrin {
 /// run the loads that span frames.
 class ResourcesLoader : public SingletonMono<ResourcesLoader>, public TypedLoads {
  public:
-  void Request(ResLoadRequest request) override;
+  void Request(ResLoadRequest request, const AssetKind& kind) override;
   AnyAsset Fetch(const std::string& path, const AssetKind& kind) override;
 
   /// Loads from `ResMgr`'s texture bundle instead. Throws without that bundle or for a path that it does not
@@ -30,7 +30,7 @@ class ResourcesLoader : public SingletonMono<ResourcesLoader>, public TypedLoads
   std::string_view ParentRootName() const override { return AppObjConst::LoaderGoName; }
 
   static AnyAsset Read(const std::string& path, const AssetKind& kind);
-  static Routine AsyncLoad(ResLoadRequest request);
+  static Routine AsyncLoad(ResLoadRequest request, AssetKind kind);
   static std::pair<std::shared_ptr<const AssetSource>, std::string> FindInTextureBundle(
       const std::string& path);
 };

@@ -3,10 +3,6 @@
 #include "framework/core/app_const.h"
 #include "framework/resources/res_load_request.h"
 
-namespace Platform {
-struct SkeletonData;
-}
-
 namespace Keltrin {
 
 /// The loads that the resource manager and every loader offer alike: one for each kind of asset, by callback
@@ -20,46 +16,97 @@ class TypedLoads {
 
   template <class T>
   void Load(const std::string& path, LoadedFunc<T> func, bool isSync = IsSyncMode) {
-    Request({path, isSync, AssetKind::Of<T>(), Typed(std::move(func))});
+    Request({.assetPath = path,
+             .isSyncMode = isSync,
+             .assetType = UAssetType::Generic,
+             .loadedObjectFunc = Typed(std::move(func))},
+            AssetKind::Of<T>());
   }
-  /// Never calls back for `Generic`, nor for a value that is no kind.
+  /// The load of that kind, handing its asset on as it stands. Never calls back for `Generic`, nor for a
+  /// value that is no kind.
   void LoadTypeAsset(const std::string& path, UAssetType type, LoadedObjectFunc func,
                      bool isSync = IsSyncMode);
-  void LoadObject(const std::string& path, LoadedObjectFunc func, bool isSync = IsSyncMode);
-  void LoadGameObject(const std::string& path, LoadedGameObjectFunc func, bool isSync = IsSyncMode);
+  void LoadObject(const std::string& path, LoadedObjectFunc func, bool isSync = IsSyncMode) {
+    LoadOfKind({.assetPath = path,
+                .isSyncMode = isSync,
+                .assetType = UAssetType::Object,
+                .loadedObjectFunc = std::move(func)});
+  }
+  /// A new copy of the template, which the callback owns; destroyed at once if the callback's object has
+  /// gone.
+  void LoadGameObject(const std::string& path, LoadedGameObjectFunc func, bool isSync = IsSyncMode) {
+    LoadOfKind({.assetPath = path,
+                .isSyncMode = isSync,
+                .assetType = UAssetType::GameObject,
+                .loadedGameObjectFunc = std::move(func)});
+  }
   void LoadPrefab(const std::string& path, LoadedFunc<ObjectTemplate> func, bool isSync = IsSyncMode) {
-    LoadTypeAsset(path, UAssetType::Prefab, Typed(std::move(func)), isSync);
+    LoadOfKind({.assetPath = path,
+                .isSyncMode = isSync,
+                .assetType = UAssetType::Prefab,
+                .loadedObjectFunc = Typed(std::move(func))});
   }
-  void LoadSprite(const std::string& path, LoadedFunc<Sprite> func, bool isSync = IsSyncMode) {
-    LoadTypeAsset(path, UAssetType::Sprite, Typed(std::move(func)), isSync);
+  void LoadSprite(const std::string& path, LoadedSpriteFunc func, bool isSync = IsSyncMode) {
+    LoadOfKind({.assetPath = path,
+                .isSyncMode = isSync,
+                .assetType = UAssetType::Sprite,
+                .loadedSpriteFunc = std::move(func)});
   }
-  void LoadTexture(const std::string& path, LoadedFunc<Texture> func, bool isSync = IsSyncMode) {
-    LoadTypeAsset(path, UAssetType::Texture, Typed(std::move(func)), isSync);
+  void LoadTexture(const std::string& path, LoadedTextureFunc func, bool isSync = IsSyncMode) {
+    LoadOfKind({.assetPath = path,
+                .isSyncMode = isSync,
+                .assetType = UAssetType::Texture,
+                .loadedTextureFunc = std::move(func)});
   }
-  void LoadAudioClip(const std::string& path, LoadedFunc<AudioClip> func, bool isSync = IsSyncMode) {
-    LoadTypeAsset(path, UAssetType::AudioClip, Typed(std::move(func)), isSync);
+  void LoadAudioClip(const std::string& path, LoadedAudioClipFunc func, bool isSync = IsSyncMode) {
+    LoadOfKind({.assetPath = path,
+                .isSyncMode = isSync,
+                .assetType = UAssetType::AudioClip,
+                .loadedAudioClipFunc = std::move(func)});
   }
-  void LoadTextAsset(const std::string& path, LoadedFunc<TextAsset> func, bool isSync = IsSyncMode) {
-    LoadTypeAsset(path, UAssetType::TextAsset, Typed(std::move(func)), isSync);
+  void LoadTextAsset(const std::string& path, LoadedTextAssetFunc func, bool isSync = IsSyncMode) {
+    LoadOfKind({.assetPath = path,
+                .isSyncMode = isSync,
+                .assetType = UAssetType::TextAsset,
+                .loadedTextAssetFunc = std::move(func)});
   }
-  void LoadMaterial(const std::string& path, LoadedFunc<Material> func, bool isSync = IsSyncMode) {
-    LoadTypeAsset(path, UAssetType::Material, Typed(std::move(func)), isSync);
+  void LoadMaterial(const std::string& path, LoadedMaterialFunc func, bool isSync = IsSyncMode) {
+    LoadOfKind({.assetPath = path,
+                .isSyncMode = isSync,
+                .assetType = UAssetType::Material,
+                .loadedMaterialFunc = std::move(func)});
   }
-  void LoadShader(const std::string& path, LoadedFunc<Shader> func, bool isSync = IsSyncMode) {
-    LoadTypeAsset(path, UAssetType::Shader, Typed(std::move(func)), isSync);
+  void LoadShader(const std::string& path, LoadedShaderFunc func, bool isSync = IsSyncMode) {
+    LoadOfKind({.assetPath = path,
+                .isSyncMode = isSync,
+                .assetType = UAssetType::Shader,
+                .loadedShaderFunc = std::move(func)});
   }
-  void LoadFont(const std::string& path, LoadedFunc<Font> func, bool isSync = IsSyncMode) {
-    LoadTypeAsset(path, UAssetType::Font, Typed(std::move(func)), isSync);
+  void LoadFont(const std::string& path, LoadedFontFunc func, bool isSync = IsSyncMode) {
+    LoadOfKind({.assetPath = path,
+                .isSyncMode = isSync,
+                .assetType = UAssetType::Font,
+                .loadedFontFunc = std::move(func)});
   }
-  void LoadVideoClip(const std::string& path, LoadedFunc<VideoClip> func, bool isSync = IsSyncMode) {
-    LoadTypeAsset(path, UAssetType::VideoClip, Typed(std::move(func)), isSync);
+  void LoadVideoClip(const std::string& path, LoadedVideoClipFunc func, bool isSync = IsSyncMode) {
+    LoadOfKind({.assetPath = path,
+                .isSyncMode = isSync,
+                .assetType = UAssetType::VideoClip,
+                .LoadedVideoClipFunc = std::move(func)});
   }
-  void LoadAnimatorController(const std::string& path, LoadedFunc<SkeletonData> func,
+  void LoadAnimatorController(const std::string& path, LoadedRuntimeAnimatorControllerFunc func,
                               bool isSync = IsSyncMode) {
-    LoadTypeAsset(path, UAssetType::RuntimeAnimatorController, Typed(std::move(func)), isSync);
+    LoadOfKind({.assetPath = path,
+                .isSyncMode = isSync,
+                .assetType = UAssetType::RuntimeAnimatorController,
+                .loadedRuntimeAnimatorControllerFunc = std::move(func)});
   }
-  void LoadScriptableObject(const std::string& path, LoadedFunc<XmlDocument> func, bool isSync = IsSyncMode) {
-    LoadTypeAsset(path, UAssetType::ScriptableObject, Typed(std::move(func)), isSync);
+  void LoadScriptableObject(const std::string& path, LoadedScriptableObjectFunc func,
+                            bool isSync = IsSyncMode) {
+    LoadOfKind({.assetPath = path,
+                .isSyncMode = isSync,
+                .assetType = UAssetType::ScriptableObject,
+                .loadedScriptableObjectFunc = std::move(func)});
   }
 
   template <class T>
@@ -106,17 +153,24 @@ class TypedLoads {
     return SyncLoadTypeAsset(path, UAssetType::ScriptableObject).As<XmlDocument>();
   }
 
-  /// The two roads that all of the above take.
-  virtual void Request(ResLoadRequest request) = 0;
+  /// The two roads that all of the above take. `kind` says how the request's asset is read.
+  virtual void Request(ResLoadRequest request, const AssetKind& kind) = 0;
   virtual AnyAsset Fetch(const std::string& path, const AssetKind& kind) = 0;
 
  protected:
   ~TypedLoads() = default;
 
  private:
+  /// Requests a load of the request's own kind.
+  void LoadOfKind(ResLoadRequest request);
+
   template <class T>
   static LoadedObjectFunc Typed(LoadedFunc<T> func) {
     return [func = std::move(func)](const AnyAsset& asset) { func(asset.As<T>()); };
+  }
+  template <class T>
+  static LoadedFunc<T> Untyped(LoadedObjectFunc func) {
+    return [func = std::move(func)](const Asset<T>& asset) { func(asset); };
   }
 };
 

@@ -7,12 +7,15 @@
 
 namespace Keltrin {
 
-void AssetBundleLoader::LoadAsset(std::string_view abName, ABLoadRequest loadReq) {
+void AssetBundleLoader::LoadAsset(std::string_view abName, std::string assetName, ABLoadRequest loadReq) {
   const std::optional<std::string> name = m_mgr->GetCheckABName(abName);
+  loadReq.abName = name.value_or("");
+  loadReq.assetName = std::move(assetName);
   if (!name) {
     loadReq.OnLoaded({});
   } else if (loadReq.isSyncMode) {
-    loadReq.OnLoaded(SyncGetAssetBundle(*name, loadReq.assetPath, loadReq.kind));
+    const AssetKind& kind = loadReq.inLoadType;
+    loadReq.OnLoaded(kind.fromLoaded(SyncGetAssetBundle(*name, loadReq.assetName, kind)));
   } else {
     const auto [waiting, isFirst] = m_mgr->m_requests.try_emplace(*name);
     waiting->second.push_back(std::move(loadReq));
@@ -78,6 +81,8 @@ void AssetBundleLoader::CheckAsset(const AnyAsset& asset, const std::string& abN
 Routine AssetBundleLoader::OnGetAssetBundle(std::string abName) {
   if (!m_mgr->GetLoadedAssetBundle(abName)) co_await OnLoadAssetBundle(abName);
   if (!m_mgr->GetLoadedAssetBundle(abName)) {
+    // The waiting requests are still answered, with nothing, as for a missing asset: a caller that counts its
+    // answers, as a preload does, would otherwise wait for ever.
     LogUtil::LogError("[AssetBundleLoader]OnGetAssetBundle Error: Dependency Incomplete " + abName);
   }
   // An answer may add requests to the list, or close the bundle.
@@ -85,7 +90,9 @@ Routine AssetBundleLoader::OnGetAssetBundle(std::string abName) {
     co_await Wait::NextFrame();
     const ABLoadRequest request = m_mgr->m_requests.at(abName)[i];
     const Handle<AssetBundleItem> item = m_mgr->GetLoadedAssetBundle(abName);
-    Guarded([&] { request.OnLoaded(item ? Take(*item, request.assetPath, request.kind) : AnyAsset()); });
+    const AssetKind& kind = request.inLoadType;
+    Guarded(
+        [&] { request.OnLoaded(item ? kind.fromLoaded(Take(*item, request.assetName, kind)) : AnyAsset()); });
   }
   m_mgr->m_requests.erase(abName);
 }

@@ -16,9 +16,12 @@ class AssetBundleLoader : public SingletonMono<AssetBundleLoader> {
     Loads(Handle<AssetBundleLoader> loader, std::string abName)
         : m_loader(loader), m_abName(std::move(abName)) {}
 
-    void Request(ResLoadRequest request) override { m_loader->LoadAsset(m_abName, std::move(request)); }
+    void Request(ResLoadRequest request, const AssetKind& kind) override {
+      std::string assetName = std::exchange(request.assetPath, {});
+      m_loader->LoadAsset(m_abName, std::move(assetName), {std::move(request), {}, {}, kind});
+    }
     AnyAsset Fetch(const std::string& assetName, const AssetKind& kind) override {
-      return kind.FromLoaded(m_loader->SyncLoadAsset(m_abName, assetName, kind));
+      return kind.fromLoaded(m_loader->SyncLoadAsset(m_abName, assetName, kind));
     }
 
    private:
@@ -29,7 +32,7 @@ class AssetBundleLoader : public SingletonMono<AssetBundleLoader> {
   Loads In(std::string abName) { return {this, std::move(abName)}; }
 
   /// Requests for one bundle are answered in order, and open it once.
-  void LoadAsset(std::string_view abName, ABLoadRequest loadReq);
+  void LoadAsset(std::string_view abName, std::string assetName, ABLoadRequest loadReq);
   AnyAsset SyncLoadAsset(std::string_view abName, const std::string& assetName, const AssetKind& kind);
 
   // These take a name that the manifest lists, as it stands there.

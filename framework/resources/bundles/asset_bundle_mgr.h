@@ -26,8 +26,12 @@ struct AssetBundleItem : Trackable {
   const bool IsStatic;  ///< Never closed by counting.
 };
 
-/// A request for one asset of a bundle; its `assetPath` is the asset's name there.
-using ABLoadRequest = ResLoadRequest;
+/// A request for one asset of a bundle. Its `assetPath` stays empty.
+struct ABLoadRequest : ResLoadRequest {
+  std::string abName;     ///< As `AssetBundleMgr::GetCheckABName` gave it.
+  std::string assetName;  ///< Inside the bundle.
+  AssetKind inLoadType;   ///< How the asset is read out of the bundle.
+};
 
 /// The bookkeeping of bundles: which exist, which are open and who waits for them. `AssetBundleLoader` opens
 /// them; this closes them, down the tree of dependencies, when nothing uses them any more. Names are lower

@@ -70,6 +70,41 @@ TEST_F(LoadingTest, ACallbackRunsOnceAtItsTimeAlsoForAMissingOrBrokenAsset) {
   EXPECT_THAT(found, ElementsAre(true, true, false, false));
 }
 
+TEST_F(LoadingTest, ARequestAnswersThroughTheCallbackOfItsKindAlone) {
+  std::vector<std::string> called;
+  const auto noting = [&](std::string field) { return [&called, field] { called.push_back(field); }; };
+  ResLoadRequest request{.loadedObjectFunc = noting("object"),
+                         .loadedGameObjectFunc = noting("gameObject"),
+                         .loadedSpriteFunc = noting("sprite"),
+                         .loadedTextureFunc = noting("texture"),
+                         .loadedAudioClipFunc = noting("audioClip"),
+                         .loadedTextAssetFunc = noting("textAsset"),
+                         .loadedMaterialFunc = noting("material"),
+                         .loadedShaderFunc = noting("shader"),
+                         .loadedFontFunc = noting("font"),
+                         .LoadedVideoClipFunc = noting("videoClip"),
+                         .loadedRuntimeAnimatorControllerFunc = noting("animatorController"),
+                         .loadedScriptableObjectFunc = noting("scriptableObject")};
+  for (int kind = 0; kind <= 14; ++kind) {
+    request.assetType = UAssetType{kind};
+    request.OnLoaded({});
+  }
+  EXPECT_THAT(called, ElementsAre("object", "object", "object", "gameObject", "sprite", "texture",
+                                  "audioClip", "textAsset", "material", "shader", "font", "videoClip",
+                                  "animatorController", "scriptableObject"));
+
+  std::vector<AnyAsset> forwarded;
+  const auto keep = [&](const AnyAsset& asset) { forwarded.push_back(asset); };
+  for (const UAssetType kind : {UAssetType::Prefab, UAssetType::Sprite, UAssetType::TextAsset})
+    mgr.LoadTypeAsset(kind == UAssetType::TextAsset ? kNote : kThing, kind, keep, true);
+  mgr.LoadTypeAsset(kThing, UAssetType::GameObject, keep, true);
+  ASSERT_EQ(forwarded.size(), 4u);
+  EXPECT_EQ(forwarded[0].As<ObjectTemplate>(), mgr.SyncLoadPrefab(kThing));
+  EXPECT_EQ(forwarded[1].As<Sprite>()->name, "red");
+  EXPECT_EQ(forwarded[2].As<TextAsset>()->text, "hello\n");
+  EXPECT_TRUE(InstanceIn(forwarded[3]));
+}
+
 TEST_F(LoadingTest, ADynamicLoaderCachesOneEntryAPathAndPrefersItToTheStaticOne) {
   mgr.AddCache(kNote, std::make_shared<TextAsset>("static"));
   mgr.AddCache(kNote, std::make_shared<TextAsset>("too late"));
