@@ -139,6 +139,8 @@ void ReadSkeleton(XmlNode element, SceneObject& object) {
   if (!skeleton->Data().FindAnimation(animation)) element.Fail("the skeleton has no animation " + animation);
   if constexpr (std::is_base_of_v<TrackSkeleton, T>) {
     skeleton->SetAnimation(0, animation, true);
+  } else if constexpr (std::is_same_v<T, Animator>) {
+    skeleton->Play(animation, 0, 0);
   } else {
     skeleton->Play(animation, 0);
   }

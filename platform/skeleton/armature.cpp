@@ -1,6 +1,9 @@
 #include "platform/skeleton/armature.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace Platform {
 
@@ -84,14 +87,33 @@ void Armature::Advance(ArmatureState& state, float seconds) {
   if (state.IsCompleted()) On("complete")(name);
 }
 
-void Animator::Play(std::string_view state, float normalizedTime) {
+namespace {
+
+void CheckLayer(int layer) {
+  if (layer != 0) throw std::out_of_range(fmt::format("An animator has no layer {}", layer));
+}
+
+}  // namespace
+
+void Animator::Play(std::string_view state, int layer, float normalizedTime) {
+  CheckLayer(layer);
   m_clip = &Data().GetAnimation(state);
   m_time = double{normalizedTime} * m_clip->length;
 }
 
+std::span<const SkeletonAnimation* const> Animator::CurrentClips(int layer) const {
+  CheckLayer(layer);
+  return m_clip ? std::span(&m_clip, 1) : std::span<const SkeletonAnimation* const>();
+}
+
+float Animator::NormalizedTime(int layer) const {
+  CheckLayer(layer);
+  return m_clip ? static_cast<float>(m_time / m_clip->length) : 0;
+}
+
 void Animator::CloneOnto(SceneObject& copy) const {
   const Handle<Animator> clone = AddSkeletonCloneTo<Animator>(copy);
-  if (m_clip) clone->Play(m_clip->name, 0);
+  if (m_clip) clone->Play(m_clip->name, 0, 0);
 }
 
 void Animator::Animate(float seconds) {

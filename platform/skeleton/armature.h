@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -66,17 +67,17 @@ class Armature : public Skeleton {
   std::map<std::string, Notice> m_notices;
 };
 
-/// The least that animates: one looping state at a time, named like its clip.
+/// The least that animates: one layer, on which one looping state plays at a time, named like its clip.
 class Animator : public Skeleton {
  public:
   using Skeleton::Skeleton;
 
-  /// Throws for an unknown state.
-  void Play(std::string_view state, float normalizedTime);
-  /// Null before the first `Play`.
-  const SkeletonAnimation* CurrentClip() const { return m_clip; }
-  /// Cycles played of the current state.
-  float NormalizedTime() const { return m_clip ? static_cast<float>(m_time / m_clip->length) : 0; }
+  /// Throws for an unknown state or layer.
+  void Play(std::string_view state, int layer, float normalizedTime);
+  /// What the layer plays: nothing before the first `Play`, else its one clip. Throws for an unknown layer.
+  std::span<const SkeletonAnimation* const> CurrentClips(int layer) const;
+  /// Cycles played of the layer's current state.
+  float NormalizedTime(int layer) const;
 
   void CloneOnto(SceneObject& copy) const override;
 

@@ -5,20 +5,26 @@
 
 namespace Keltrin {
 
-/// The framework's short vocabulary for the animator, which has one layer with one clip playing.
+/// The framework's short vocabulary for the animator: it plays and reads one layer, and of that layer's clips
+/// the first.
 struct AnimUtil {
+  static constexpr int defaultLayer = 0;
+  static constexpr std::size_t defaultIdx = 0;
   static constexpr float defaultNormalizedTime = 0;
 
   static void PlayAnim(Handle<Animator> animator, std::string_view animName) {
-    animator->Play(animName, defaultNormalizedTime);
+    animator->Play(animName, defaultLayer, defaultNormalizedTime);
   }
 
   static bool IsPlayingAnim(Handle<Animator> animator, std::string_view animName) {
-    return animator->CurrentClip() && animator->CurrentClip()->name == animName;
+    const auto clips = animator->CurrentClips(defaultLayer);
+    return clips.size() > defaultIdx && clips[defaultIdx]->name == animName;
   }
 
   /// 1 for each completed cycle.
-  static float GetCurAnimProgress(Handle<Animator> animator) { return animator->NormalizedTime(); }
+  static float GetCurAnimProgress(Handle<Animator> animator) {
+    return animator->NormalizedTime(defaultLayer);
+  }
 
   /// Seconds to a key frame of a clip with `animRate` frames a second.
   static float GetAnimTimeByAnimFrame(int keyFrame, float animRate) {

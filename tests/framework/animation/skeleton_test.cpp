@@ -96,6 +96,7 @@ TEST(AnimUtil, ReportsTheCurrentClipAndItsProgress) {
   EXPECT_NEAR(AnimUtil::GetCurAnimProgress(puppet), 1.5, 1e-4);
   EXPECT_EQ(AnimUtil::GetClipLength(puppet, "lift"), 1);
   EXPECT_EQ(AnimUtil::GetClipLength(puppet, ""), 0);
+  EXPECT_THROW(puppet->Play("lift", AnimUtil::defaultLayer + 1, 0), std::out_of_range);
 }
 
 }  // namespace
