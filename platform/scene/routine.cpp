@@ -107,10 +107,18 @@ class RoutineScheduler {
   std::uint64_t m_lastId = 0;
 };
 
-RoutineId StartRoutine(const Trackable& owner, Routine routine) {
+RoutineId StartRoutine(const Trackable& owner, Routine&& routine) {
   return RoutineScheduler::Get().Start(owner, std::move(routine));
 }
+RoutineId StartRoutine(const Trackable& owner, Routine& routine) {
+  Routine started = std::move(routine);
+  routine.m_startedAs = RoutineScheduler::Get().Start(owner, std::move(started));
+  return routine.m_startedAs;
+}
 void StopRoutine(RoutineId id) { RoutineScheduler::Get().Stop(id); }
+void StopRoutine(const Routine& routine) {
+  if (routine.m_startedAs != RoutineId{}) StopRoutine(routine.m_startedAs);
+}
 void StopRoutinesOf(const Trackable& owner) { RoutineScheduler::Get().StopAllOf(owner.Token()); }
 bool IsRoutineRunning(RoutineId id) { return RoutineScheduler::Get().IsRunning(id); }
 

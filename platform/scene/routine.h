@@ -25,6 +25,9 @@ struct Wait {
   double seconds;
 };
 
+/// Names a started routine; the default names none.
+enum class RoutineId : std::uint64_t {};
+
 /// A function that spans frames. It may `co_await` a `Wait` or another `Routine`, whose exception then
 /// becomes its own. Take parameters by value, and write routines as methods or free functions, not as lambdas
 /// that capture: neither references nor captures survive the first wait.
@@ -64,9 +67,11 @@ class [[nodiscard]] Routine {
     std::exception_ptr failure;
   };
 
-  Routine(Routine&& other) noexcept : m_frame(std::exchange(other.m_frame, {})) {}
+  Routine(Routine&& other) noexcept
+      : m_frame(std::exchange(other.m_frame, {})), m_startedAs(std::exchange(other.m_startedAs, {})) {}
   Routine& operator=(Routine&& other) noexcept {
     std::swap(m_frame, other.m_frame);
+    std::swap(m_startedAs, other.m_startedAs);
     return *this;
   }
   ~Routine() {
@@ -75,18 +80,22 @@ class [[nodiscard]] Routine {
 
  private:
   friend class RoutineScheduler;
+  friend RoutineId StartRoutine(const Trackable& owner, Routine& routine);
+  friend void StopRoutine(const Routine& routine);
   explicit Routine(Frame frame) : m_frame(frame) {}
 
   Frame m_frame;
+  RoutineId m_startedAs{};  ///< Set when its frame went to the scheduler and the object stayed as its name.
 };
-
-/// Names a started routine; the default names none.
-enum class RoutineId : std::uint64_t {};
 
 /// Runs the routine up to its first wait, and from the frame loop after that. It ends with its owner. An
 /// exception that leaves it is logged.
-RoutineId StartRoutine(const Trackable& owner, Routine routine);
+RoutineId StartRoutine(const Trackable& owner, Routine&& routine);
+/// The same, and `routine` stays behind as the started routine's name, for `StopRoutine(routine)`.
+RoutineId StartRoutine(const Trackable& owner, Routine& routine);
 void StopRoutine(RoutineId id);
+/// Stops the routine that `routine` was started as; nothing for one that was never started.
+void StopRoutine(const Routine& routine);
 void StopRoutinesOf(const Trackable& owner);
 bool IsRoutineRunning(RoutineId id);
 

@@ -189,6 +189,23 @@ TEST_F(TimerTest, ATickThatRemovesItselfSkipsNoOther) {
   EXPECT_EQ(Take(), "once A A");
 }
 
+Routine CallInTheNextFrame(Action func) {
+  co_await Wait::NextFrame();
+  func();
+}
+
+TEST_F(TimerTest, StopsOneRoutineByItsIdOrByTheRoutineItWasStartedFrom) {
+  CoroutineMgr& routines = CoroutineMgr::Instance();
+  Routine kept = CallInTheNextFrame({this, &Recorder::A});
+  routines.StartRoutine(kept);
+  const RoutineId id = routines.StartRoutine(CallInTheNextFrame({this, &Recorder::B}));
+  routines.StartRoutine(CallInTheNextFrame({this, &Recorder::C}));
+  routines.StopRoutine(kept);
+  routines.StopRoutine(id);
+  RunFrames(2);
+  EXPECT_EQ(Take(), "C");
+}
+
 TEST_F(TimerTest, WaitsForFrames) {
   CoroutineMgr::Instance().WaitForFrames(0, {this, &Recorder::A});
   CoroutineMgr::Instance().WaitForFrames(2, {this, &Recorder::B});
