@@ -6,6 +6,8 @@
 
 namespace GamePlay {
 
+Component::Component(Handle<Entity> owner) : entity(owner) { baseEntity = owner; }
+
 void MonoComponent::New(Handle<Entity> owner) {
   baseEntity = entity = owner;
   OnInit();
@@ -20,12 +22,9 @@ void InputMonoComponent::OnInit() {
       }};
 }
 
-FishEntity::FishEntity(VORef<FishVO> fishConfig, FishPropertyComponent fishProperty)
-    : Entity(EntityType::Fish, {GetFishAssetPath(*fishConfig), TagType::Passive}, SortingOrderDef::Fish),
-      fishConfig(fishConfig),
-      fishProperty(fishProperty) {
-  moveAction->baseEntity = this;
-}
+FishEntity::FishEntity(VORef<FishVO> fishConfig)
+    : Entity(EntityType::Fish, GetFishAssetPath(*fishConfig), TagType::Passive, SortingOrderDef::Fish),
+      config(this, fishConfig) {}
 
 std::string GetFishAssetPath(const FishVO& fish) {
   switch (fish.fishType) {

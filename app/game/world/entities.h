@@ -70,37 +70,74 @@ class InputMonoComponent : public MonoComponent {
   void OnInit() override;
 };
 
-struct AssetComponent {
+enum class FishingActionType { Idle = 1, StartDownHook = 2, Fishing = 3, FullBack = 4, Finish = 5 };
+
+/// The base of the plain components, each of which belongs to one entity from its construction.
+struct Component : BaseComponentDelay {
+  explicit Component(Handle<Entity> owner);
+
+  Handle<Entity> entity;
+};
+
+struct AssetComponent : Component {
+  AssetComponent(Handle<Entity> owner, std::string assetPath, std::string tag)
+      : Component(owner), assetPath(std::move(assetPath)), tag(std::move(tag)) {}
+
   std::string assetPath;
   std::string tag;
 };
 
-struct GameObjectComponent {
+struct GameObjectComponent : Component {
+  using Component::Component;
+
   Handle<SceneObject> rootGo;
   Handle<SceneObject> gameObject;  ///< What is seen, below the root.
   Handle<SpriteRenderer> spriteRenderer;
   Handle<TrackSkeleton> spine;
 };
 
-struct PositionComponent {
+/// The draw order of the entity's renderer.
+struct SortingOrderComponent : Component {
+  SortingOrderComponent(Handle<Entity> owner, int value) : Component(owner), value(value) {}
+
+  int value;
+};
+
+struct PositionComponent : Component {
+  using Component::Component;
+
   Vec3 pos{0, 0, 0};    ///< Of the root.
   Vec3 scale{1, 1, 1};  ///< Of what is seen.
 };
 
 /// The current cast. Its timings are in `CommonVOStatic`.
-struct PropertyComponent {
+struct PropertyComponent : Component {
+  using Component::Component;
+
   bool isGoldHook = false;
   int hookDepth = 0;   ///< Metres, which are world units.
   int fishNumber = 0;  ///< What the line holds.
 };
 
-struct FishCountComponent {
+struct FishCountComponent : Component {
+  using Component::Component;
+
   int count() const { return static_cast<int>(fishIds.size()); }
   std::vector<int> fishIds;
 };
 
+/// A fish's record in the fish table.
+struct ConfigComponent : Component {
+  ConfigComponent(Handle<Entity> owner, VORef<FishVO> fishConfig)
+      : Component(owner), fishConfig(fishConfig) {}
+
+  VORef<FishVO> fishConfig;
+};
+
 /// Where a fish lives.
-struct FishPropertyComponent {
+struct FishPropertyComponent : Component {
+  using Component::Component;
+
   int depth = 0;
   bool isFar = false;     ///< It swims out of the view at each end, and never rests.
   int configDepthId = 0;  ///< Its band's row, from 1.
@@ -108,7 +145,23 @@ struct FishPropertyComponent {
   Handle<SceneObject> effect;  ///< The glow of a golden or diamond fish.
 };
 
-struct MoveActionComponent : BaseComponentDelay {
+/// The fisherman's side of a cast as the contact check reads it. The hook runs the cast itself, so nothing
+/// writes `actionType`, starts the tweens or fills the list.
+struct FishingActionComponent : Component {
+  using Component::Component;
+
+  FishingActionType actionType{};
+  float startLength = 0.1f;
+  float endLength = 7.5f;
+  float speed = 5;
+  Tween fishingDownTweener;
+  Tween fishingUpTweener;
+  std::vector<Handle<FishPropertyComponent>> fishIds;
+};
+
+struct MoveActionComponent : Component {
+  using Component::Component;
+
   Vec3 startPos{0, 0, 0};
   Vec3 endPos{0, 0, 0};
   float speed = 0;
@@ -116,59 +169,59 @@ struct MoveActionComponent : BaseComponentDelay {
 };
 
 struct Entity : BaseEntityDelay {
-  Entity(int type, AssetComponent asset, int sortingOrder)
-      : asset(std::move(asset)), sortingOrder(sortingOrder) {
+  Entity(int type, std::string assetPath, std::string tag, int sortingOrder)
+      : asset(this, std::move(assetPath), std::move(tag)), sortingOrder(this, sortingOrder) {
     entityType = type;
   }
 
   AssetComponent asset;
-  int sortingOrder;
-  GameObjectComponent go;
-  PositionComponent position;
+  GameObjectComponent go{this};
+  SortingOrderComponent sortingOrder;
+  PositionComponent position{this};
   Handle<MonoComponent> mono;
 };
 
 struct FishermanEntity : Entity {
   FishermanEntity()
-      : Entity(EntityType::Fisherman, {"Skeleton/fisherman", TagType::Ignore}, SortingOrderDef::Fisherman) {}
+      : Entity(EntityType::Fisherman, "Skeleton/fisherman", TagType::Ignore, SortingOrderDef::Fisherman) {}
 
-  PropertyComponent property;
-  FishCountComponent fishCount;
+  PropertyComponent property{this};
+  FishCountComponent fishCount{this};
+  FishingActionComponent fishingAction{this};
 };
 
 struct FishhookEntity : Entity {
   FishhookEntity()
-      : Entity(EntityType::Fishhook, {"Prefab/GamePlay/fishhook", TagType::Initiative},
-               SortingOrderDef::Fish) {}
+      : Entity(EntityType::Fishhook, "Prefab/GamePlay/fishhook", TagType::Initiative, SortingOrderDef::Fish) {
+  }
 
   Handle<FishhookMBehaviour> fishhookMBehaviour;
 };
 
 struct FishEntity : Entity {
-  FishEntity(VORef<FishVO> fishConfig, FishPropertyComponent fishProperty);
+  explicit FishEntity(VORef<FishVO> fishConfig);
 
-  VORef<FishVO> fishConfig;
-  FishPropertyComponent fishProperty;
-  Owned<MoveActionComponent> moveAction = Make<MoveActionComponent>();
+  ConfigComponent config;
+  FishPropertyComponent fishProperty{this};
+  Owned<MoveActionComponent> moveAction = Make<MoveActionComponent>(this);
   Handle<ColliderMonoComponent> colliderMono;
   Handle<FishMoveMBehaviour> moveMBehaviour;
 };
 
 struct AwardBoxEntity : Entity {
-  AwardBoxEntity()
-      : Entity(EntityType::AwardBox, {"Sprite/awardBox", TagType::Ignore}, SortingOrderDef::Top) {}
+  AwardBoxEntity() : Entity(EntityType::AwardBox, "Sprite/awardBox", TagType::Ignore, SortingOrderDef::Top) {}
 };
 
 struct DriftBottleEntity : Entity {
   DriftBottleEntity()
-      : Entity(EntityType::DriftBottle, {"Prefab/GamePlay/Bottle", TagType::Ignore},
+      : Entity(EntityType::DriftBottle, "Prefab/GamePlay/Bottle", TagType::Ignore,
                SortingOrderDef::DriftBottle) {}
 };
 
 /// The mermaid.
 struct MiniGameFishEntity : Entity {
   MiniGameFishEntity()
-      : Entity(EntityType::MiniGameFish, {"Skeleton/mermaid", TagType::Ignore}, SortingOrderDef::Top) {
+      : Entity(EntityType::MiniGameFish, "Skeleton/mermaid", TagType::Ignore, SortingOrderDef::Top) {
     position.scale = {0.8f, 0.8f, 1};
   }
 };

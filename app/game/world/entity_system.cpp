@@ -24,14 +24,16 @@ void GameObjectSystem::AddSpineGameObject(Entity& entity) {
   LoadGameObject(entity);
   Place(entity, false);
   entity.go.spine = SpineHelper::GetAnimCom(entity.go.gameObject->Child(0));
-  entity.go.spine->sortingOrder = entity.sortingOrder;
+  entity.go.spine->sortingOrder = entity.sortingOrder.value;
 }
 
 void GameObjectSystem::AddSpriteGameObject(Entity& entity) {
+  // A pooled fish keeps its name. Its template is made from its picture alone, which has no tag to give it.
   if (!entity.go.gameObject) LoadGameObject(entity);
+  entity.go.gameObject->tag = entity.asset.tag;
   Place(entity, false);
   entity.go.spriteRenderer = entity.go.gameObject->GetComponent<SpriteRenderer>();
-  entity.go.spriteRenderer->sortingOrder = entity.sortingOrder;
+  entity.go.spriteRenderer->sortingOrder = entity.sortingOrder.value;
 }
 
 void GameObjectSystem::AddPrefabGameObject(Entity& entity) {
@@ -55,7 +57,9 @@ void GameObjectSystem::Place(Entity& entity, bool keepWorldPlacement) {
 
 void GameObjectSystem::Remove(GameObjectComponent& go) {
   if (go.rootGo) go.rootGo->Destroy();
-  go = {};
+  go.rootGo = go.gameObject = nullptr;
+  go.spriteRenderer = nullptr;
+  go.spine = nullptr;
 }
 
 void GameObjectSystem::SetSortingOrderToTop(const GameObjectComponent& go) {
@@ -120,9 +124,14 @@ void EntitySystem::AddDriftBottleEntity() {
   Attach<InputMonoComponent>(bottle);
 }
 
-Handle<FishEntity> EntitySystem::AddFishEntity(FishPropertyComponent place, VORef<FishVO> fishVO,
-                                               Handle<SceneObject> gameObject) {
-  const Owned<FishEntity> fish = Make<FishEntity>(fishVO, place);
+Handle<FishEntity> EntitySystem::AddFishEntity(int depth, bool isFar, int configDepthId, bool isCoinFishRoot,
+                                               VORef<FishVO> fishVO, Handle<SceneObject> gameObject) {
+  const Owned<FishEntity> fish = Make<FishEntity>(fishVO);
+  FishPropertyComponent& place = fish->fishProperty;
+  place.depth = depth;
+  place.isFar = isFar;
+  place.configDepthId = configDepthId;
+  place.isCoinFishRoot = isCoinFishRoot;
   fish->go.gameObject = gameObject;
   world->gameObjectSystem->AddSpriteGameObject(*fish);
   fish->mono = Attach<MonoComponent>(*fish);

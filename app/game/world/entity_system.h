@@ -32,8 +32,9 @@ class EntitySystem : public WorldSystem {
   void AddFishermanEntity();
   void AddFishhookEntity();
   void AddDriftBottleEntity();
-  Handle<FishEntity> AddFishEntity(FishPropertyComponent place, VORef<FishVO> fishVO,
-                                   Handle<SceneObject> gameObject);
+  /// Around an object of the fish pool.
+  Handle<FishEntity> AddFishEntity(int depth, bool isFar, int configDepthId, bool isCoinFishRoot,
+                                   VORef<FishVO> fishVO, Handle<SceneObject> gameObject);
   Handle<AwardBoxEntity> AddAwardBoxEntity();
   Handle<MiniGameFishEntity> AddMiniGameFishEntity();
 

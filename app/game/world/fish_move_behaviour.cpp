@@ -12,13 +12,13 @@ void FishMoveMBehaviour::Init(const FishEntity& fish) {
   if (fish.fishProperty.effect) m_glow = fish.fishProperty.effect->GetComponent<RotateEffectMBehaviour>();
   m_isFar = fish.fishProperty.isFar;
   SetMoving(m_isFar || fish.go.spriteRenderer->IsVisible());
-  m_speed = fish.fishConfig->speed;
+  m_speed = fish.config.fishConfig->speed;
   m_width = fish.go.spriteRenderer->Size().x;
   m_screenHalfX = halfView + (m_isFar ? kFarMoveOffset : 0);
   m_baseHeight = -kHalfCitySize - static_cast<float>(fish.fishProperty.depth);
   m_verticalOffset = MathUtil::RandomArray(kVerticalOffsets);
   InitPos(2 * halfView);
-  if (fish.fishConfig->fishType == FishType::Box) SetEnabled(false);
+  if (fish.config.fishConfig->fishType == FishType::Box) SetEnabled(false);
 }
 
 float FishMoveMBehaviour::LegStartX() const {

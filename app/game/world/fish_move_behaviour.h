@@ -7,7 +7,7 @@ namespace GamePlay {
 
 /// Swims a fish from one side of the screen to the other and back. A near fish rests while it is out of view,
 /// and comes back where it would have been had it swum on.
-class FishMoveMBehaviour : public Component {
+class FishMoveMBehaviour : public Platform::Component {
  public:
   void Init(const FishEntity& fish);
 

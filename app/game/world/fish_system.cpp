@@ -83,26 +83,27 @@ void FishSystem::StockPond(bool isCoinPond, int missionMaxDepth) {
     // One a metre down to the band's bottom, then again from its top.
     for (int i = 0, step = 0; i < band.fishMax; ++i) {
       step = step < band.depth - top ? step + 1 : 0;
-      CreateFishOfBand(band, {.depth = top + step, .configDepthId = row + 1, .isCoinFishRoot = isCoinPond},
-                       false);
+      CreateFishOfBand(band, top + step, row + 1, isCoinPond, std::nullopt);
     }
     top = band.depth;
   }
 }
 
-void FishSystem::CreateFishOfBand(const BaseDepthVO& band, FishPropertyComponent place, bool keepsFarFlag) {
+void FishSystem::CreateFishOfBand(const BaseDepthVO& band, int depth, int configDepthId, bool isCoinFishRoot,
+                                  std::optional<bool> isFar) {
   const int index = MathUtil::RandomWeight(std::span(band.fishChance));
   if (index < 0 || index >= std::ssize(band.fishGroup)) return;
   const int id = band.fishGroup[index];
   if (!FishVOModel::Instance().HasId(id))
     return LogUtil::LogErrorFormat("[FishSystem]fishId is Null {0}", id);
-  if (!keepsFarFlag) place.isFar = std::ranges::count(band.farFishs, id) > 0;
-  CreateFish(place, FishVOModel::Instance().GetVO(id));
+  CreateFish(depth, isFar.value_or(std::ranges::count(band.farFishs, id) > 0), configDepthId, isCoinFishRoot,
+             FishVOModel::Instance().GetVO(id));
 }
 
-void FishSystem::CreateFish(FishPropertyComponent place, VORef<FishVO> fishVO) {
-  FishEntity& fish =
-      *world->entitySystem->AddFishEntity(place, fishVO, m_fishsPool.Get(GetFishAssetPath(*fishVO)));
+void FishSystem::CreateFish(int depth, bool isFar, int configDepthId, bool isCoinFishRoot,
+                            VORef<FishVO> fishVO) {
+  FishEntity& fish = *world->entitySystem->AddFishEntity(depth, isFar, configDepthId, isCoinFishRoot, fishVO,
+                                                         m_fishsPool.Get(GetFishAssetPath(*fishVO)));
   const bool isCredit = fishVO->fishType == FishType::Credit;
   // A fish that must not glow takes none: to the pool, a glow that is switched off is free for the next fish.
   if (isCredit ? !world->isFullCreditGet : fishVO->fishType == FishType::Coin) {
@@ -111,7 +112,7 @@ void FishSystem::CreateFish(FishPropertyComponent place, VORef<FishVO> fishVO) {
     glow->SetLocalPosition({-fish.go.spriteRenderer->Size().x / 2, 0, 0});
     glow->GetComponent<SpriteRenderer>()->color = isCredit ? Def::VioletColor : Color::White();
   }
-  fish.go.rootGo->SetParent(place.isCoinFishRoot ? m_coinFishRoot : m_fishRoot, false);
+  fish.go.rootGo->SetParent(isCoinFishRoot ? m_coinFishRoot : m_fishRoot, false);
   fish.moveMBehaviour = fish.go.gameObject->AddComponent<FishMoveMBehaviour>();
   fish.moveMBehaviour->Init(fish);
 }
@@ -126,8 +127,9 @@ void FishSystem::OnTapResult() {
   for (const Owned<FishEntity>& caught : std::exchange(m_hookGetFishs, {})) {
     const FishPropertyComponent& place = caught->fishProperty;
     // After a change of place, the old depth may lie below the new floor.
-    if (caught->fishConfig->fishType != FishType::Box && place.depth <= m_missionFishDepth) {
-      CreateFishOfBand(*BandsOf(place.isCoinFishRoot).at(place.configDepthId - 1), place, true);
+    if (caught->config.fishConfig->fishType != FishType::Box && place.depth <= m_missionFishDepth) {
+      CreateFishOfBand(*BandsOf(place.isCoinFishRoot).at(place.configDepthId - 1), place.depth,
+                       place.configDepthId, place.isCoinFishRoot, place.isFar);
     }
     world->entitySystem->RemoveFishEntity(caught);
   }
@@ -139,7 +141,7 @@ void FishSystem::CreateBoxFish() {
   if (!m_hasBoxFish) return;
   const int length = static_cast<int>(world->FishingLength());
   const int depth = std::min(m_missionFishDepth, MathUtil::RandomRange(length - kMetresAboveHook, length));
-  CreateFish({.depth = depth, .configDepthId = -1}, FishVOModel::Instance().GetVO(boxFishId));
+  CreateFish(depth, false, -1, false, FishVOModel::Instance().GetVO(boxFishId));
   LogUtil::LogFormat("[FishSystem]CreateBoxFish playerDepth:{0} Depth:{1}", length, depth);
 }
 
@@ -148,7 +150,7 @@ void FishSystem::SetHookGetFish(Handle<FishEntity> fish) {
   world->ApplyDelayCommands();
   m_hookGetFishs.push_back(*std::ranges::find(world->fishEntitys, fish.Get(), &Owned<FishEntity>::get));
   ReleaseFish(*fish);
-  if (fish->fishConfig->fishType == FishType::Box && std::exchange(m_hasBoxFish, false))
+  if (fish->config.fishConfig->fishType == FishType::Box && std::exchange(m_hasBoxFish, false))
     LogicConst::isBoxFish = true;
 }
 

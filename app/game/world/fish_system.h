@@ -23,9 +23,11 @@ class FishSystem : public WorldSystem {
   void ChangeFishpond();
 
   void StockPond(bool isCoinPond, int missionMaxDepth);
-  /// A fish drawn from the band by weight; none when the draw finds no species.
-  void CreateFishOfBand(const BaseDepthVO& band, FishPropertyComponent place, bool keepsFarFlag);
-  void CreateFish(FishPropertyComponent place, VORef<FishVO> fishVO);
+  /// A fish drawn from the band by weight; none when the draw finds no species. Without a far flag, the
+  /// band's list of far fish gives it.
+  void CreateFishOfBand(const BaseDepthVO& band, int depth, int configDepthId, bool isCoinFishRoot,
+                        std::optional<bool> isFar);
+  void CreateFish(int depth, bool isFar, int configDepthId, bool isCoinFishRoot, VORef<FishVO> fishVO);
   void CreateBoxFish();
   /// Gives its object and its glow back to their pools. Harmless when repeated.
   void ReleaseFish(FishEntity& fish);

@@ -158,7 +158,7 @@ void FishhookMBehaviour::OnTriggerEnter(SceneObject& other) {
   if (!fish) return;
 
   FishermanEntity& man = *m_world->fishermanEntity;
-  man.fishCount.fishIds.push_back(fish->fishConfig->id);
+  man.fishCount.fishIds.push_back(fish->config.fishConfig->id);
   HookAddThisFish(*fish);
   m_world->fishSystem->SetHookGetFish(fish);
   if (man.fishCount.count() >= man.property.fishNumber) {
@@ -179,7 +179,7 @@ void FishhookMBehaviour::HookAddThisFish(const FishEntity& fish) {
   m_hookFishAnims.push_back(Tweens::LocalRotate(hooked, {0, 0, 135}, Settings::fishRotateTime)
                                 .SetLoops(Tween::kForever, LoopMode::Yoyo));
 
-  const FishVO& species = *fish.fishConfig;
+  const FishVO& species = *fish.config.fishConfig;
   const bool isCredit = species.fishType == FishType::Credit;
   const int value = !isCredit ? species.gold : m_world->isFullCreditGet ? 0 : species.diamonds;
   if (value != 0) ShowValue(fish, value);
@@ -194,7 +194,7 @@ void FishhookMBehaviour::HookAddThisFish(const FishEntity& fish) {
 
 void FishhookMBehaviour::ShowValue(const FishEntity& fish, int value) {
   constexpr int kTextOrder = 82;
-  const bool isCredit = fish.fishConfig->fishType == FishType::Credit;
+  const bool isCredit = fish.config.fishConfig->fishType == FishType::Credit;
   const std::string digits = std::to_string(value);
   const Vec3 nose = fish.go.gameObject->Position();
   const float offset =

@@ -9,7 +9,7 @@ namespace GamePlay {
 /// One cast, from the hook's side: the line drops, the hook sinks with the camera, waits and rises; the
 /// player steers it, what it touches on the way up is hooked until the line is full, and at the top the catch
 /// flies off.
-class FishhookMBehaviour : public Component {
+class FishhookMBehaviour : public Platform::Component {
  public:
   void Init(Handle<GamePlayWorld> world);
   void StartDownFishing();

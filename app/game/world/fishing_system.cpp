@@ -22,7 +22,9 @@ void FishingSystem::Init() {
 
 void FishingSystem::OnTapResult() {
   FishermanEntity& man = *world->fishermanEntity;
-  man.property = {Prefs().IsGoldHook(), static_cast<int>(world->FishingLength()), world->FishingMaxNum()};
+  man.property.isGoldHook = Prefs().IsGoldHook();
+  man.property.hookDepth = static_cast<int>(world->FishingLength());
+  man.property.fishNumber = world->FishingMaxNum();
   SpineHelper::PlayAnim(man.go.spine, GetFisherAnim("play", man.property.isGoldHook));
   TimerUtil::GamePlaySimpleTimer()->AddTimer(CommonVOStatic::rpoeDownTime,
                                              {this, &FishingSystem::DoFishhook});
@@ -30,7 +32,7 @@ void FishingSystem::OnTapResult() {
 }
 
 void FishingSystem::DoFishhook() {
-  world->fishermanEntity->fishCount = {};
+  world->fishermanEntity->fishCount.fishIds.clear();
   world->fishhookEntity->fishhookMBehaviour->StartDownFishing();
 }
 

@@ -40,6 +40,7 @@ void GamePlayWorld::InitGame() {
   fishingSystem = Make<FishingSystem>(this);
   moveSystem = Make<MoveSystem>(this);
   inputSystem = Make<InputSystem>(this);
+  collisionSystem = Make<CollisionSystem>(this);
   citySystem = Make<CitySystem>(this);
   miniGameSystem = Make<MiniGameFishSystem>(this);
   driftBottleSystem = Make<DriftBottleSystem>(this);
@@ -80,6 +81,9 @@ void GamePlayWorld::ClosGame() {
 void GamePlayWorld::OnDestroy() {
   isStartGame = false;
   StopListening();
+  // A restart destroys "[GamePlay]" without closing the game. Left alone, the systems would keep listening
+  // until the world's memory is freed at the end of the frame, and a cast or a change of place in between
+  // would reach a system whose world has gone.
   DisposeSystems();
 }
 
@@ -87,8 +91,8 @@ void GamePlayWorld::DisposeSystems() {
   const auto dispose = [](auto&... systems) {
     ((systems ? std::exchange(systems, nullptr)->Dispose() : void()), ...);
   };
-  dispose(entitySystem, gameObjectSystem, fishSystem, fishingSystem, moveSystem, inputSystem, citySystem,
-          miniGameSystem, driftBottleSystem);
+  dispose(entitySystem, gameObjectSystem, fishSystem, fishingSystem, moveSystem, inputSystem, collisionSystem,
+          citySystem, miniGameSystem, driftBottleSystem);
 }
 
 }  // namespace GamePlay

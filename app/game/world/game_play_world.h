@@ -8,6 +8,7 @@
 namespace GamePlay {
 
 class CitySystem;
+class CollisionSystem;
 class DriftBottleSystem;
 class EntitySystem;
 class FishingSystem;
@@ -57,6 +58,7 @@ class GamePlayWorld : public BaseECSWorld, private Subscriber {
   Owned<FishingSystem> fishingSystem;
   Owned<MoveSystem> moveSystem;
   Owned<InputSystem> inputSystem;
+  Owned<CollisionSystem> collisionSystem;
   Owned<CitySystem> citySystem;
   Owned<MiniGameFishSystem> miniGameSystem;
   Owned<DriftBottleSystem> driftBottleSystem;

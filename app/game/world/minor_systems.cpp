@@ -49,7 +49,7 @@ void InputSystem::ClickEntity(const InputMonoComponent& inputMono) {
 }
 
 Tween MoveSystem::MoveAction(const Owned<MoveActionComponent>& moveAction) {
-  const Handle<FishEntity> fish = moveAction->baseEntity.As<FishEntity>();
+  const Handle<FishEntity> fish = moveAction->entity.As<FishEntity>();
   const float seconds = glm::distance(moveAction->startPos, moveAction->endPos) / moveAction->speed;
   Add(moveAction);
   return moveAction->tweener = Tweens::LocalMove(fish->go.rootGo, moveAction->startPos, seconds)
@@ -59,12 +59,28 @@ Tween MoveSystem::MoveAction(const Owned<MoveActionComponent>& moveAction) {
                                                 }});
 }
 
-void RigidbodyMBehaviour::Init(ColliderType colliderType) {
+Handle<MonoComponent> CollisionSystem::FishhookActionTriggerEnter(SceneObject& collision,
+                                                                  Handle<FishhookEntity>) const {
+  const bool isFishing = world->fishermanEntity->fishingAction.actionType == FishingActionType::Fishing;
+  if (!isFishing || collision.tag != TagType::Passive) return nullptr;
+  return collision.GetComponent<MonoComponent>();
+}
+
+void RigidbodyMBehaviour::Init(Handle<FishhookEntity> hook) {
+  e = hook;
+  SetComponent();
+}
+
+void RigidbodyMBehaviour::SetComponent() {
   const Handle<Collider> collider = colliderType == ColliderType::Box
                                         ? Handle<Collider>(Object().AddComponent<BoxCollider2D>())
                                         : Object().AddComponent<CircleCollider2D>();
   collider->isTrigger = true;
   Object().AddComponent<Rigidbody2D>();
+}
+
+void RigidbodyMBehaviour::OnTriggerEnter(SceneObject& other) {
+  if (GamePlayWorld::Instance) GamePlayWorld::Instance->collisionSystem->FishhookActionTriggerEnter(other, e);
 }
 
 }  // namespace GamePlay

@@ -42,10 +42,27 @@ class MoveSystem : public WorldSystem {
   Tween MoveAction(const Owned<MoveActionComponent>& moveAction);
 };
 
-/// Makes its object look for contacts.
-class RigidbodyMBehaviour : public Component {
+/// A second way of finding what the hook touches, beside the hook's own. Nothing in the game attaches the
+/// behaviour that feeds it.
+class CollisionSystem : public WorldSystem {
  public:
-  void Init(ColliderType colliderType);
+  using WorldSystem::WorldSystem;
+
+  /// The fish that the hook has touched while the fisherman is fishing, or null. It changes nothing.
+  Handle<MonoComponent> FishhookActionTriggerEnter(SceneObject& collision, Handle<FishhookEntity> e) const;
+};
+
+/// Makes the hook's object report its contacts to the collision system.
+class RigidbodyMBehaviour : public Platform::Component {
+ public:
+  void Init(Handle<FishhookEntity> hook);
+
+  Handle<FishhookEntity> e;
+  ColliderType colliderType = ColliderType::Box;
+
+ private:
+  void SetComponent();
+  void OnTriggerEnter(SceneObject& other) override;
 };
 
 }  // namespace GamePlay

@@ -7,7 +7,7 @@
 namespace GamePlay {
 
 /// Bobs its object up and down about where it stood, while it is in view.
-class FloatingEffectMBehaviour : public Component {
+class FloatingEffectMBehaviour : public Platform::Component {
  public:
   enum class MathType { Cos = 1, Sin = 2 };
 
@@ -32,7 +32,7 @@ class FloatingEffectMBehaviour : public Component {
 };
 
 /// Spins a fish's glow while the fish is in view.
-class RotateEffectMBehaviour : public Component {
+class RotateEffectMBehaviour : public Platform::Component {
  public:
   /// A hidden glow is idle: the scene passes it by until it shows again.
   RotateEffectMBehaviour() { SetIdle(true); }

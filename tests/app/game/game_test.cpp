@@ -208,7 +208,7 @@ TEST_F(Game, AFishOutOfViewComesBackWhereItWouldHaveSwum) {
   std::vector<std::pair<Handle<GamePlay::FishEntity>, Vec3>> seen;
   for (const auto& fish : SwimmingFish()) {
     const Vec3 at = fish->go.gameObject->LocalPosition();
-    const float speed = fish->fishConfig->speed;
+    const float speed = fish->config.fishConfig->speed;
     // One that would turn meanwhile shows its nose at the other end of its picture.
     const bool turns = edge - at.x * fish->go.gameObject->LocalScale().x < 2 * speed * kAway;
     if (fish->go.spriteRenderer->IsVisible() && !fish->fishProperty.isFar && speed > 0 && !turns)
@@ -223,7 +223,7 @@ TEST_F(Game, AFishOutOfViewComesBackWhereItWouldHaveSwum) {
     // Back on a straight leg from the view's edge, it may stand a little higher or lower.
     constexpr float kOffTheLine = 0.3f;
     const float swum = glm::distance(fish->go.gameObject->LocalPosition(), before);
-    EXPECT_LT(swum, fish->fishConfig->speed * 2 * kAway + kOffTheLine) << fish->fishConfig->id;
+    EXPECT_LT(swum, fish->config.fishConfig->speed * 2 * kAway + kOffTheLine) << fish->config.fishConfig->id;
   }
 }
 
@@ -238,7 +238,7 @@ TEST_F(Game, ACatchIsReplacedAtTheNextCastEvenInAnotherPlace) {
   SendUI(UICtrlMsg::OnMapClose);
   const auto countSpecies = [] {
     return std::ranges::count_if(SwimmingFish(),
-                                 [](const auto& fish) { return fish->fishConfig->id >= kSardine; });
+                                 [](const auto& fish) { return fish->config.fishConfig->id >= kSardine; });
   };
   const auto stocked = countSpecies();
   Play({"tap MainUI/com_tap", "await PullUI"});
@@ -257,6 +257,18 @@ TEST_F(Game, AnAwardBoxComesAndGoesWithItsObjects) {
   game.Step();
   EXPECT_TRUE(world.awardBoxEntitys.empty());
   EXPECT_FALSE(picture);
+}
+
+TEST_F(Game, TheSpareContactCheckFindsAFishOnlyWhileTheFishermanIsFishing) {
+  GamePlayWorld& world = *GamePlayWorld::Instance;
+  const Handle<GamePlay::FishEntity> fish = SwimmingFish().front();
+  const auto touch = [&](SceneObject& other) {
+    return world.collisionSystem->FishhookActionTriggerEnter(other, world.fishhookEntity);
+  };
+  EXPECT_FALSE(touch(*fish->go.gameObject)) << "the game never sets the fisherman's action";
+  world.fishermanEntity->fishingAction.actionType = GamePlay::FishingActionType::Fishing;
+  EXPECT_EQ(touch(*fish->go.gameObject), fish->mono);
+  EXPECT_FALSE(touch(*world.driftBottleEntity->go.gameObject));
 }
 
 TEST_F(Game, TheBottleStaysShutFromTheTapUntilTheHookIsBackOrTheGameRestarts) {
