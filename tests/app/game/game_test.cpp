@@ -18,6 +18,7 @@
 #include "framework/presentation/camera_mgr.h"
 #include "framework/presentation/ui_mgr.h"
 #include "platform/core/log.h"
+#include "platform/ui/graph.h"
 #include "platform/ui/inspect.h"
 #include "platform/ui/stage.h"
 #include "tools/playtest/script.h"
@@ -269,6 +270,28 @@ TEST_F(Game, TheSpareContactCheckFindsAFishOnlyWhileTheFishermanIsFishing) {
   world.fishermanEntity->fishingAction.actionType = GamePlay::FishingActionType::Fishing;
   EXPECT_EQ(touch(*fish->go.gameObject), fish->mono);
   EXPECT_FALSE(touch(*world.driftBottleEntity->go.gameObject));
+}
+
+TEST_F(Game, UpgradeBurstsCentreOnTheirButtonsAndComeBackToTheirPools) {
+  Play({"set coin 100000000"});
+  // Handles, since a holder made anew could take the address of one that was disposed.
+  const auto burst = [this](const std::string& path) -> std::pair<Handle<Gui::Graph>, Handle<SceneObject>> {
+    Play({"tap " + path});
+    const Handle<Gui::Component> button = game.Find(path).As<Gui::Component>();
+    const Handle<Gui::Graph> holder = button->GetChildAt(button->ChildCount() - 1).As<Gui::Graph>();
+    if (!holder || !holder->Content()) {
+      ADD_FAILURE() << path << " shows no burst";
+      return {};
+    }
+    EXPECT_EQ(holder->LocalToRoot(holder->Size() / 2.0f), button->LocalToRoot(button->Size() / 2.0f)) << path;
+    return {holder, holder->Content()};
+  };
+  const auto first = burst("MainUI/btn_length");
+  const auto second = burst("MainUI/btn_strength");
+  EXPECT_NE(first.second, second.second) << "two at once are two effects";
+  game.Wait(5);
+  const auto third = burst("MainUI/btn_earnings");
+  EXPECT_THAT((std::vector{first, second}), testing::Contains(third)) << "once warm, a burst loads nothing";
 }
 
 TEST_F(Game, TheBottleStaysShutFromTheTapUntilTheHookIsBackOrTheGameRestarts) {
