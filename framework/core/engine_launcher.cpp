@@ -18,8 +18,6 @@ constexpr std::string_view kAppInfoPath = "Preset/VersionMgr/AppInfo";
 constexpr std::string_view kEventSystemPath = "Preset/EngineEventSystem/EngineEventSystem";
 constexpr int kFailedLaunchExitCode = 1;
 
-Action g_enterAppMain;
-
 /// Every member is optional only so that a missing key can be told from a default.
 struct AppInfoDocument {
   std::optional<std::string> AppName;
@@ -50,7 +48,7 @@ void ReadAppInfo(std::string_view json) {
 
 }  // namespace
 
-void EngineLauncher::SetEnterAppMainFunc(Action enterAppMain) { g_enterAppMain = std::move(enterAppMain); }
+void EngineLauncher::SetEnterAppMainFunc(Action enterAppMain) { EnterAppMainFunc = std::move(enterAppMain); }
 
 void EngineLauncher::StartLauncher() {
   ParseAppInfo();
@@ -58,8 +56,8 @@ void EngineLauncher::StartLauncher() {
 }
 
 void EngineLauncher::EnterAppMain() {
-  if (!g_enterAppMain) throw std::logic_error("The application has named no entry");
-  g_enterAppMain();
+  if (!EnterAppMainFunc) throw std::logic_error("The application has named no entry");
+  EnterAppMainFunc();
 }
 
 void EngineLauncher::OnCreate() {
@@ -68,12 +66,17 @@ void EngineLauncher::OnCreate() {
   SingletonMonoSimple::OnCreate();
   KeepAliveUtil::SetDontDestroyOnLoad(*this);
   try {
-    PreApp::InitEngineEventSystem();
-    StartLauncher();
+    Init();
   } catch (const std::exception& failure) {
     LogUtil::LogErrorFormat("[EngineLauncher]The game cannot start: {0}", failure.what());
     FrameLoop::RequestQuit(kFailedLaunchExitCode);
   }
+}
+
+void EngineLauncher::Init() {
+  PreApp::InitEngineEventSystem();
+  ParseAppInfo();
+  EnterAppMain();
 }
 
 void EngineLauncher::ParseAppInfo() {
@@ -95,7 +98,7 @@ void PreApp::InitEngineEventSystem() {
   LogUtil::Log("[PreApp]InitEngineEventSystem");
 }
 
-void AppInfoParser::Init() {
+void AppInfoParser::InitAppInfoConst() {
   const Asset<TextAsset> document = Assets::Require<TextAsset>(kAppInfoPath);
   try {
     ReadAppInfo(document->text);

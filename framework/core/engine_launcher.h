@@ -35,7 +35,12 @@ class EngineLauncher : public SingletonMonoSimple<EngineLauncher> {
   void OnCreate() override;
 
  private:
+  /// The event system, the app info document, then the application's entry.
+  void Init();
   static void ParseAppInfo();
+
+  /// Enters the application; it is named before the launch object exists.
+  static inline Action EnterAppMainFunc;
 };
 
 /// The component of "[EngineEventSystem]", which holds the objects that deliver pointer events.
@@ -53,11 +58,12 @@ namespace PreApp {
 void InitEngineEventSystem();
 }
 
-/// Reads the packaged app info document into `AppInfoConst`. Both throw when it is missing, lacks a key or
-/// holds a value of another kind.
+/// Reads the packaged app info document into `AppInfoConst`.
 namespace AppInfoParser {
-void Init();
-inline void InitDefine() { Init(); }
+/// Throws when the document is missing, lacks a key or holds a value of another kind.
+void InitAppInfoConst();
+inline void Init() { InitAppInfoConst(); }
+inline void InitDefine() { InitAppInfoConst(); }
 }  // namespace AppInfoParser
 
 }  // namespace KeltrinPlugin
