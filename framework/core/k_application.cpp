@@ -46,6 +46,8 @@ void KApplication::Restart() {
 }
 
 Routine KApplication::RunRestart() {
+  // The tweens are killed and the screens destroyed below, so a reward still flying would never be paid;
+  // its listeners pay it out here, while the world and the modules still stand.
   onBeforeRestart();
   Tweens::KillAll();
   ClearAllObjects();

@@ -15,7 +15,8 @@ namespace Keltrin {
 
 /// The one link to the game server. It sends the registered messages, hands what it receives to
 /// `WSNetDispatcher`, and announces the life of the connection on the application bus. Logging in, heartbeats
-/// and reconnecting are the application's business. A socket that was dropped is never heard from again.
+/// and reconnecting are the application's business. A socket that was dropped is never heard from again: a
+/// late close or error of an old socket would otherwise mark the newer link closed, or close it.
 class WSNetMgr : public BaseMgr<WSNetMgr> {
  public:
   static constexpr int DefaultTimeout = 5;  ///< Seconds.
