@@ -38,26 +38,98 @@ std::string TestAccountJson(const std::string& provider) {
 
 void BaseChannel::Init(SceneObject& gameObject) { api = gameObject.AddComponent<AndroidChannelCBApi>(); }
 
-std::string BaseChannel::lang() { return "en-US"; }
-std::string BaseChannel::dev_fac() { return "dell"; }
-int BaseChannel::sdk_int() { return kSimulatedSdkLevel; }
-std::string BaseChannel::dev_model() { return "alien"; }
-bool BaseChannel::isRoot() { return false; }
-bool BaseChannel::isProxy() { return true; }
-bool BaseChannel::isVPN() { return true; }
-std::string BaseChannel::pg() { return AppConst::PackageName; }
-int BaseChannel::ver_code() { return 1; }
-std::string BaseChannel::ver() { return AppConst::PackageVersion; }
-std::string BaseChannel::os_ver() { return ""; }
-std::string BaseChannel::channel() { return ""; }
-std::string BaseChannel::imsi() { return ""; }
-std::string BaseChannel::umid() { return DeviceConst::DeviceIdentifier(); }
-std::string BaseChannel::hash() { return ""; }
-bool BaseChannel::debug() { return true; }
-std::string BaseChannel::network() { return "wifi"; }
-bool BaseChannel::isNetworkAvailable() { return true; }
+std::string BaseChannel::lang() {
+  LogChannelCall("lang");
+  return "en-US";
+}
+
+std::string BaseChannel::dev_fac() {
+  LogChannelCall("dev_fac");
+  return "dell";
+}
+
+int BaseChannel::sdk_int() {
+  LogChannelCall("sdk_int");
+  return kSimulatedSdkLevel;
+}
+
+std::string BaseChannel::dev_model() {
+  LogChannelCall("dev_model");
+  return "alien";
+}
+
+bool BaseChannel::isRoot() {
+  LogChannelCall("isRoot");
+  return false;
+}
+
+bool BaseChannel::isProxy() {
+  LogChannelCall("isProxy");
+  return true;
+}
+
+bool BaseChannel::isVPN() {
+  LogChannelCall("isVPN");
+  return true;
+}
+
+std::string BaseChannel::pg() {
+  LogChannelCall("pg");
+  return AppConst::PackageName;
+}
+
+int BaseChannel::ver_code() {
+  LogChannelCall("ver_code");
+  return 1;
+}
+
+std::string BaseChannel::ver() {
+  LogChannelCall("ver");
+  return AppConst::PackageVersion;
+}
+
+std::string BaseChannel::os_ver() {
+  LogChannelCall("os_ver");
+  return "";
+}
+
+std::string BaseChannel::channel() {
+  LogChannelCall("channel");
+  return "";
+}
+
+std::string BaseChannel::imsi() {
+  LogChannelCall("imsi");
+  return "";
+}
+
+std::string BaseChannel::umid() {
+  LogChannelCall("umid");
+  return DeviceConst::DeviceIdentifier();
+}
+
+std::string BaseChannel::hash() {
+  LogChannelCall("hash");
+  return "";
+}
+
+bool BaseChannel::debug() {
+  LogChannelCall("debug");
+  return true;
+}
+
+std::string BaseChannel::network() {
+  LogChannelCall("network");
+  return "wifi";
+}
+
+bool BaseChannel::isNetworkAvailable() {
+  LogChannelCall("isNetworkAvailable");
+  return true;
+}
 
 std::string BaseChannel::aid() {
+  LogChannelCall("aid");
   std::string id = PrefsUtil::ReadString(PrefsKeyConst::Channel_newAidTest);
   if (id.empty()) {
     id = DateTimeMgr::Instance().GetCurrTimestampInfo();

@@ -75,6 +75,40 @@ TEST(Channel, TheSimulatedDeviceIdIsMadeOnceAndStored) {
   EXPECT_EQ(PrefsUtil::ReadString("Channel_newAidTest"), first);
 }
 
+TEST(Channel, EachSimulatedDeviceFactLogsItsName) {
+  Channel::Init();
+  BaseChannel& host = Channel::Current();
+  const Testing::LogCapture log;
+  host.aid();
+  host.umid();
+  host.lang();
+  host.dev_fac();
+  host.sdk_int();
+  host.dev_model();
+  host.isRoot();
+  host.isProxy();
+  host.isVPN();
+  host.pg();
+  host.ver_code();
+  host.ver();
+  host.os_ver();
+  host.channel();
+  host.imsi();
+  host.hash();
+  host.debug();
+  host.network();
+  host.isNetworkAvailable();
+  std::vector<std::string> channelLines;
+  std::ranges::copy_if(log.lines, std::back_inserter(channelLines),
+                       [](const std::string& line) { return line.starts_with("[Channel]"); });
+  EXPECT_THAT(channelLines,
+              ElementsAre("[Channel]aid", "[Channel]umid", "[Channel]lang", "[Channel]dev_fac",
+                          "[Channel]sdk_int", "[Channel]dev_model", "[Channel]isRoot", "[Channel]isProxy",
+                          "[Channel]isVPN", "[Channel]pg", "[Channel]ver_code", "[Channel]ver",
+                          "[Channel]os_ver", "[Channel]channel", "[Channel]imsi", "[Channel]hash",
+                          "[Channel]debug", "[Channel]network", "[Channel]isNetworkAvailable"));
+}
+
 TEST(Channel, WithoutAWindowTheDesktopOnlyRecords) {
   Channel::Init();
   Channel::Current().copy("CODE42", "Copied");
