@@ -51,7 +51,7 @@ void MainLauncher::InvokeAppMain() { AppMain::Main(); }
 void AppMain::Main() {
   LogUtil::LogFormat("[AppMain]Main Time:{0}", Clock::UnscaledTime());
   AppInfoRedirection::RedirectionStaticField();
-  AppRedirection::RedirectionStaticField();
+  AppRedirection::AppConst_Redirection();
   App::InitApplication(ProjectApplication::Instance());
 }
 
@@ -94,7 +94,7 @@ void AppInfoRedirection::AndroidChannelApi_Redirection() {
   AndroidChannelCBApi::ApiPrefix = AppProjectInfo_Frame::SDKApiPrefix;
 }
 
-void AppRedirection::RedirectionStaticField() {
+void AppRedirection::AppConst_Redirection() {
   AppConst::ConfigInternalVersion = DeploymentSettings::Get().ConfigInternalVersion;
 }
 

@@ -32,9 +32,10 @@ struct AppInfoRedirection {
   static void AndroidChannelApi_Redirection();
 };
 
-/// Tells the framework which configuration document is packaged.
 struct AppRedirection {
-  static void RedirectionStaticField();
+  static void RedirectionStaticField() { AppConst_Redirection(); }
+  /// Tells the framework which configuration document is packaged.
+  static void AppConst_Redirection();
 };
 
 /// The application object: it sets the display up, registers everything, starts the managers and enters the
