@@ -61,13 +61,12 @@ void ChannelMgr::Init() {
   Listen(host, ChannelRawMsg::SendAdwords, {this, &ChannelMgr::SendAdwords});
   Listen(host, ChannelRawMsg::OnInterstitialAdClose, {this, &ChannelMgr::OnInterstitialAdClose});
   Listen(host, ChannelRawMsg::OnVideoAdFaiToLoaded, {this, &ChannelMgr::OnVideoAdFaiToLoaded});
-  Listen(host, ChannelRawMsg::OnVideoAdOpen, App::HideWaitUI);
+  Listen(host, ChannelRawMsg::OnVideoAdOpen, {this, &ChannelMgr::OnVideoAdOpen});
   Listen(host, ChannelRawMsg::OnVideoAdRewarded, {this, &ChannelMgr::OnVideoAdRewarded});
   Listen(host, ChannelRawMsg::OnVideoAdClosed, {this, &ChannelMgr::OnVideoAdClosed});
   Listen(host, ChannelRawMsg::OnAdEvent, {this, &ChannelMgr::OnAdEvent});
-  Listen(AppDispatcher::Instance(), AppMsg::UI_ShowPlatformTipsUI,
-         [](const Payload& text) { Host().toast(text.As<std::string>()); });
-  ListenToServer<S2C_push>([] { LogUtil::Log("[ChannelMgr]OnS2CPush"); });
+  Listen(AppDispatcher::Instance(), AppMsg::UI_ShowPlatformTipsUI, {this, &ChannelMgr::OnShowPlatformTipsUI});
+  ListenToServer<S2C_push>({this, &ChannelMgr::OnS2CPush});
 }
 
 void ChannelMgr::StartUp() {
@@ -95,6 +94,7 @@ void ChannelMgr::ShowVideoAd(const std::string& videoAdId, AdCallback callback) 
   App::DisplayWaitTimeUI(kWaitSeconds, {this, [this] {
                                           App::ShowPlatformTipsUI(VideoAdFailedInfo);
                                           FinishVideoAd(false);
+                                          App::HideWaitUI();
                                         }});
   m_videoAdCallBack = std::move(callback);
   Host().showVideoAd(videoAdId, 0);
@@ -103,24 +103,26 @@ void ChannelMgr::ShowVideoAd(const std::string& videoAdId, AdCallback callback) 
 
 void ChannelMgr::PreloadVideoAd(const std::string& videoAdId) { Host().preLoadVideoAd(videoAdId); }
 
-void ChannelMgr::FinishVideoAd(bool isRewarded) {
-  App::HideWaitUI();
-  std::exchange(m_videoAdCallBack, {})(isRewarded);
-}
+void ChannelMgr::FinishVideoAd(bool isRewarded) { std::exchange(m_videoAdCallBack, {})(isRewarded); }
+
+void ChannelMgr::OnVideoAdOpen() { App::HideWaitUI(); }
 
 void ChannelMgr::OnVideoAdRewarded() {
   FinishVideoAd(true);
   RefreshVideoAdState();
+  App::HideWaitUI();
   SendPlayerEvent("video_ad_complete");
 }
 
 void ChannelMgr::OnVideoAdClosed() {
   FinishVideoAd(false);
   RefreshVideoAdState();
+  App::HideWaitUI();
 }
 
 void ChannelMgr::OnVideoAdFaiToLoaded() {
   FinishVideoAd(false);
+  App::HideWaitUI();
   App::ShowPlatformTipsUI(VideoAdFailedInfo);
   PreloadVideoAd();
 }
@@ -253,7 +255,9 @@ void ChannelMgr::Share(const std::string& code, bool isWhitelist) {
 }
 
 void ChannelMgr::PayPalTrialShare() {
-  ShareText(AppCommonVOStatic::ShareContentPayPalTrial, Login().loginData->invite_code);
+  const std::string& code = Login().loginData->invite_code;
+  LogUtil::LogFormat("[ChannelMgr]PayPalTrialShare Code:{0}", code);
+  ShareText(AppCommonVOStatic::ShareContentPayPalTrial, code);
   SendStatisticEvent("paypaltrial_share");
 }
 
@@ -304,6 +308,10 @@ void ChannelMgr::OnAdEvent(const Payload& json) {
   request.Send();
   LogUtil::Log("[ChannelMgr]OnAdEvent: " + json.As<std::string>());
 }
+
+void ChannelMgr::OnShowPlatformTipsUI(const Payload& text) { Host().toast(text.As<std::string>()); }
+
+void ChannelMgr::OnS2CPush(const S2C_push&) { LogUtil::Log("[ChannelMgr]OnS2CPush"); }
 
 void ChannelMgr::OnLoginBindToken(const Payload& json) {
   ChannelDispatcher::Instance().Dispatch(ChannelMsg::OnLoginBindToken,

@@ -11,6 +11,10 @@ namespace Keltrin {
 class TimerInfo;
 }
 
+namespace ProjectApp::Protocol {
+struct S2C_push;
+}
+
 namespace ProjectApp {
 
 /// The advert placements of this deployment.
@@ -109,12 +113,15 @@ class ChannelMgr : public BaseMgr<ChannelMgr>, private Subscriber {
   void FinishVideoAd(bool isRewarded);
 
   void OnCheckVideoAd();
+  void OnVideoAdOpen();
   void OnVideoAdRewarded();
   void OnVideoAdClosed();
   void OnVideoAdFaiToLoaded();
   void OnInterstitialAdClose();
   void OnAdEvent(const Payload& json);
   void OnLoginBindToken(const Payload& json);
+  void OnShowPlatformTipsUI(const Payload& text);
+  void OnS2CPush(const Protocol::S2C_push& push);
 
   AdCallback m_interstitialAdCallBack;
   AdCallback m_videoAdCallBack;

@@ -130,6 +130,27 @@ TEST_F(Services, AVideoThatRewardsAndClosesAnswersOnceAndLeavesNoBusyWindow) {
   EXPECT_EQ(Prefs().Life()["Watch_N_videos"], 1);
 }
 
+TEST_F(Services, AVideoAnswersItsCallerBeforeTheBusyWindowCloses) {
+  struct SilentVideos : BaseChannel {
+    void showVideoAd(const std::string&, int) override {}
+  };
+  Channel::Init(std::make_unique<SilentVideos>());
+  using Report = void (AndroidChannelCBApi::*)(const std::string&);
+  std::vector<std::string> answers;
+  for (const Report report : {&AndroidChannelCBApi::onVideoAdRewarded, &AndroidChannelCBApi::onVideoAdClosed,
+                              &AndroidChannelCBApi::onVideoAdFaiToLoaded}) {
+    ChannelMgr::Instance().ShowVideoAd([&](bool isRewarded) {
+      answers.push_back(std::string(isRewarded ? "true " : "false ") +
+                        (game->IsOpen("GameLoadingUI") ? "open" : "closed"));
+    });
+    game->Wait(0.1);
+    (Host().*report)("");
+    game->Wait(0.1);
+    EXPECT_FALSE(game->IsOpen("GameLoadingUI"));
+  }
+  EXPECT_THAT(answers, ElementsAre("true open", "false open", "false open"));
+}
+
 TEST_F(Services, TheBusyWindowTimesOutOnlyWhenGivenATimeAndLeftOpen) {
   Testing::Recorder timeOuts;
   // The action runs while the window is still up, and the window closes after it.
