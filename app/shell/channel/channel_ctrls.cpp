@@ -27,6 +27,8 @@ void ChannelMsg_CommonCtrl::LoginBindToken(const Payload& info) {
   if (!account.isSuccess) return;
   Protocol::Personal& personal = Global().UserPersonal();
   account.mobile = personal.mobile;
+  // Laid over the record rather than replacing it: the account carries no "invited", "redeem_cnt" or
+  // "redeem_email", and blanking them would offer a referral code again until the server next sends them.
   personal = MapperUtil::MappingObject(account, personal);
   RequsetC2S_set_personal();
   SendCtrl(CtrlMsg::BindLoginTokenFinish);
