@@ -11,19 +11,16 @@ T Choose(RewardType type, T coin, T diamond, T cash) {
   return type == RewardType::coin ? coin : type == RewardType::cash ? cash : diamond;
 }
 
-RewardDefaultConst::Counter CounterOf(RewardType type) {
-  const RewardDefaultConst& bar = RewardConst::counters;
-  return Choose(type, bar.coin, bar.diamond, bar.cash);
-}
-
 }  // namespace
 
 Vec2 RewardTrasitionInfo::GetPossition() const {
-  return target == Vec2(0) ? CounterOf(RewardType).pos : target;
+  if (target != Vec2(0)) return target;
+  return Choose(RewardType, RewardConst::S_CoinPos, RewardConst::S_DiamondsPos, RewardConst::S_CashPos);
 }
 
 Handle<Gui::TextField> RewardTrasitionInfo::GetGTextField() const {
-  return gText ? gText : CounterOf(RewardType).text;
+  if (gText) return gText;
+  return Choose(RewardType, RewardConst::S_CoinText, RewardConst::S_DiamondsText, RewardConst::S_CashText);
 }
 
 std::string RewardTrasitionInfo::GetRewardURL() const {

@@ -27,21 +27,29 @@ struct RewardTrasitionInfo {
 
 /// The top bar's three counters: where icons fly to, in root coordinates, and the texts that count.
 struct RewardDefaultConst {
-  struct Counter {
-    Vec2 pos{0, 0};
-    Handle<Gui::TextField> text;
-  };
-  Counter coin, diamond, cash;
+  Vec2 coinPos{0, 0};
+  Handle<Gui::TextField> text_coin;
+  Vec2 diamondPos{0, 0};
+  Handle<Gui::TextField> text_diamond;
+  Vec2 cashPos{0, 0};
+  Handle<Gui::TextField> text_cash;
 };
 
 struct RewardConst {
   static constexpr char S_Coin[] = "icon_coin";
   static constexpr char S_Diamonds[] = "img_rewardDiamond";
   static constexpr char S_Cash[] = "img_cash";
-  static constexpr float textTime = 0.5f;  ///< Seconds of the count.
 
-  static inline RewardDefaultConst counters;  ///< As of the top bar's last opening or refresh.
-  static inline std::string rewardAudio;      ///< For a request that names no sound.
+  // As of the top bar's last opening or refresh: zero and null before that.
+  static inline Vec2 S_CoinPos{0, 0};
+  static inline Vec2 S_DiamondsPos{0, 0};
+  static inline Vec2 S_CashPos{0, 0};
+  static inline Handle<Gui::TextField> S_CoinText;
+  static inline Handle<Gui::TextField> S_DiamondsText;
+  static inline Handle<Gui::TextField> S_CashText;
+
+  static constexpr float textTime = 0.5f;  ///< Seconds of the count.
+  static inline std::string rewardAudio;   ///< For a request that names no sound.
 };
 
 }  // namespace ProjectApp

@@ -45,9 +45,9 @@ void BasicInfoUI::RefreshBasicInfo() {
   const auto& bar = ui->com_Info;
   bar->cont_uiStatus->SetSelectedIndex(Global().GiftSwitchInt());
   if (!CommonConst::RewardAniStatus()) RefreshCounters();
-  SendCtrl(CtrlMsg::SetRewardConst, RewardDefaultConst{{bar->img_coins->LocalToRoot(), bar->text_coin},
-                                                       {bar->img_diamonds->LocalToRoot(), bar->text_diamond},
-                                                       {bar->text_symol->LocalToRoot(), bar->text_cash}});
+  SendCtrl(CtrlMsg::SetRewardConst,
+           RewardDefaultConst{bar->img_coins->LocalToRoot(), bar->text_coin, bar->img_diamonds->LocalToRoot(),
+                              bar->text_diamond, bar->text_symol->LocalToRoot(), bar->text_cash});
 }
 
 void BasicInfoUI::RefreshCounters() {
