@@ -12,30 +12,35 @@ void BottleRewardUI::SetUIInfo(UIInfo& info) {
   info.isNeedUIAnimation = true;
 }
 
-void BottleRewardUI::OnOpen(const Payload&) {
+void BottleRewardUI::OnOpenBefore(const Payload&) {
+  const bool ishook = LogicHelp::GetResultByChance(CommonVOStatic::drifting_gold);
+  ui->cont_reward->SetSelectedIndex(ishook ? 1 : 0);
+  const double profit =
+      ishook ? 0
+             : LogicHelp::GetMaxFishCost() * LogicHelp::GetDevelopFishNum() * CommonVOStatic::drifting_bottle;
+  if (!ishook) ui->text_profitCoins->SetText(LogicHelp::GetTwoPointCurrencyStr(profit));
+
   const Action close{this, &BottleRewardUI::CtrlCloseUI};
-  const bool isHook = LogicHelp::GetResultByChance(CommonVOStatic::drifting_gold);
-  ui->cont_reward->SetSelectedIndex(isHook ? 1 : 0);
+  m_buttons.Bind(ui->btn_collect, ui->btn_collectx3, {}, [close, profit](int factor) {
+    LogicHelp::ShowCoinAnim(
+        [close, amount = profit * factor] {
+          SendUI(UICtrlMsg::GetBottleReward);
+          Prefs().SetCoin(Prefs().Coin() + amount);
+          close();
+        },
+        profit * factor);
+  });
+  // Under the same guard as the coins: one bottle pays one reward, however its buttons are tapped.
+  m_buttons.Bind(nullptr, ui->btn_videoCollect, {}, [close](int) {
+    SendUI(UICtrlMsg::GetBottleReward);
+    Prefs().SetIsGoldHook(true);
+    SendUI(UICtrlMsg::GetGoldHook);
+    close();
+  });
   ui->btn_closeWhite->onClick.Set(close);
-  if (isHook) {
-    m_buttons.Bind(nullptr, ui->btn_videoCollect, {}, [close] {
-      SendUI(UICtrlMsg::GetBottleReward);
-      Prefs().SetIsGoldHook(true);
-      SendUI(UICtrlMsg::GetGoldHook);
-      close();
-    });
-  } else {
-    const double profit =
-        LogicHelp::GetMaxFishCost() * LogicHelp::GetDevelopFishNum() * CommonVOStatic::drifting_bottle;
-    ui->text_profitCoins->SetText(LogicHelp::GetTwoPointCurrencyStr(profit));
-    m_buttons.Bind(ui->btn_collect, ui->btn_collectx3, {}, [close, profit](int factor) {
-      LogicHelp::ShowCoinAnim(profit * factor, [close, amount = profit * factor] {
-        SendUI(UICtrlMsg::GetBottleReward);
-        Prefs().SetCoin(Prefs().Coin() + amount);
-        close();
-      });
-    });
-  }
+}
+
+void BottleRewardUI::OnOpen(const Payload&) {
   ui->t0->Play();
   EffectMgr::Instance().ShowUIEffect(E_EffectType::eff_BackGlow, ui->gh_texiao, true);
 }

@@ -13,6 +13,7 @@ class BottleRewardModel : public BaseModel {};
 /// on.
 class BottleRewardUI : public Screen<UI::G008_reward::com_reward> {
   void SetUIInfo(UIInfo& info) override;
+  void OnOpenBefore(const Payload&) override;
   void OnOpen(const Payload&) override;
   void OnClose() override;
 

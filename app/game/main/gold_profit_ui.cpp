@@ -17,12 +17,14 @@ void GoldProfitUI::OnOpen(const Payload&) {
       [close = Action{this, &GoldProfitUI::CtrlCloseUI}](int factor) {
         const double amount = Prefs().Profit() * factor;
         Prefs().SetProfit(0);
-        LogicHelp::ShowCoinAnim(amount, [close, factor, amount] {
-          Prefs().SetCoin(Prefs().Coin() + amount);
-          close();
-          if (factor == 1) Global().ShowInterstitialAd(0);
-          ChannelMgr::Instance().SendStatisticEvent(factor == 1 ? "gold_receive" : "gold_ad_success");
-        });
+        LogicHelp::ShowCoinAnim(
+            [close, factor, amount] {
+              Prefs().SetCoin(Prefs().Coin() + amount);
+              close();
+              if (factor == 1) Global().ShowInterstitialAd(0);
+              ChannelMgr::Instance().SendStatisticEvent(factor == 1 ? "gold_receive" : "gold_ad_success");
+            },
+            amount);
       });
 }
 

@@ -1,5 +1,6 @@
 #include "app/game/main/logic_help.h"
 
+#include "app/game/audio_name.h"
 #include "app/game/gp_card/gp_card_congratulation_ui.h"
 #include "app/game/gp_card/gp_card_exchange_ui.h"
 #include "app/game/world/fishhook_behaviour.h"
@@ -66,8 +67,8 @@ void LogicHelp::WatchVideo(Delegate<bool> callback) {
   ChannelMgr::Instance().ShowVideoAd(std::move(callback));
 }
 
-void LogicHelp::ShowCoinAnim(double amount, Action after) {
-  AudioMgr::Instance().PlayOnceEffect("shouhuiyuxian");
+void LogicHelp::ShowCoinAnim(Action after, double amount) {
+  AudioMgr::Instance().PlayOnceEffect(ToString(E_AudioName::shouhuiyuxian));
   Global().ShowRewardAni(RewardType::coin, Prefs().Coin(), Prefs().Coin() + amount, std::move(after));
 }
 

@@ -48,7 +48,7 @@ struct LogicHelp {
 
   static void WatchVideo(Delegate<bool> callback);
   /// Flies the coins to the counter, then runs `after`, which books them: the balance is not changed here.
-  static void ShowCoinAnim(double amount, Action after);
+  static void ShowCoinAnim(Action after, double amount);
 
   static bool CanAddGpCard();
   /// Offers a card if a box fish was caught and one can be added; then, or else at once, runs `onfinish`.

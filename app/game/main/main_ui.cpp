@@ -1,8 +1,10 @@
 #include "app/game/main/main_ui.h"
 
 #include "app/features/redeem/redeem_type.h"
+#include "app/game/audio_name.h"
 #include "app/game/effects/effect_mgr.h"
 #include "app/game/gp_card/gp_card_exchange_ui.h"
+#include "app/protocol/player_info.h"
 #include "app/shell/channel/channel_mgr.h"
 #include "app/shell/common/common_global.h"
 #include "app/shell/config/fishing_tables.h"
@@ -36,7 +38,7 @@ void BuyUpgrade(const Handle<Gui::Button>& button, int level, int developMax, do
                 void (PreferencesMgr::*setLevel)(int)) {
   // At the top level nothing is for sale: the coins would go and the level would stay.
   if (level >= developMax || cost > Prefs().Coin()) return;
-  AudioMgr::Instance().PlayOnceEffect("yangchengshengji");
+  AudioMgr::Instance().PlayOnceEffect(ToString(E_AudioName::yangchengshengji));
   Prefs().SetCoin(Prefs().Coin() - cost);
   (Prefs().*setLevel)(level + 1);
   EffectMgr::Instance().ShowUIEffect(E_EffectType::eff_Levelup, button, button->Size() / 2.0f);
@@ -62,18 +64,21 @@ void MainUI::AddListener() {
   Listen(bus, UICtrlMsg::Back2Main, {this, &MainUI::OnBack2Main});
   Listen(bus, UICtrlMsg::UpdateEnergyTime, {this, &MainUI::OnUpdateEnergyTime});
   Listen(bus, UICtrlMsg::UpdateProfitProgress, {this, &MainUI::SetProfit});
-  Listen(bus, UICtrlMsg::MainUI_Hide, {this, &MainUI::Hide});
+  Listen(bus, UICtrlMsg::MainUI_Hide, {this, &MainUI::HideUI});
   Listen(bus, UICtrlMsg::MainUI_Show, {this, &MainUI::Display});
-  Listen(CtrlDispatcher::Instance(), CtrlMsg::Info_Updated, {this, &MainUI::SetEntrances});
+  Listen(CtrlDispatcher::Instance(), CtrlMsg::Info_Updated, {this, &MainUI::SetGpCardEtrance});
   for (const char* level :
        {PreferencesMsg::lv_Earning, PreferencesMsg::lv_Length, PreferencesMsg::lv_strength}) {
     Listen(PreferencesDispatcher<int>::Instance(), level, {this, &MainUI::SetDevelopItems});
   }
-  Listen(PreferencesDispatcher<double>::Instance(), PreferencesMsg::coin, {this, &MainUI::SetDevelopItems});
+  Listen(PreferencesDispatcher<double>::Instance(), PreferencesMsg::coin, {this, &MainUI::OnCoinChange});
   Listen(PreferencesDispatcher<int>::Instance(), PreferencesMsg::energy, {this, &MainUI::SetEnergy});
+  ListenToServer<Protocol::S2C_info>({this, &MainUI::OnS2C_Info});
 }
 
-void MainUI::OnOpen(const Payload&) {
+void MainUI::OnOpen(const Payload&) { InitNormal(); }
+
+void MainUI::InitNormal() {
   const auto opens = [](const Handle<Gui::Button>& button, MsgId id, Payload args = {}) {
     button->onClick.Set([=] { SendUI(id, args); });
   };
@@ -92,18 +97,24 @@ void MainUI::OnOpen(const Payload&) {
 
   constexpr float kSwingSeconds = 1;
   constexpr float kPulseSeconds = 0.5f;
-  m_tapTweener =
-      Tweens::Value(this, -90.0f, 90, kSwingSeconds, {ui->icon_pointer, &Gui::Element::SetRotation})
-          .SetLoops(Tween::kForever, LoopMode::Yoyo);
-  Tweens::Value(this, Vec2(1), Vec2(0.9f), kPulseSeconds, {ui->com_profit, &Gui::Element::SetScale})
-      .SetLoops(Tween::kForever, LoopMode::Yoyo);
   ui->pb_energy->SetMax(CommonVOStatic::energy_Max);
-  ui->com_tap->text_tap->SetText(kReadyText);
-  ui->text_time->SetVisible(false);
+  m_tapTweener = Tweens::Value(this, 0.0f, 1, kSwingSeconds, {this, &MainUI::OnFloatTap})
+                     .SetLoops(Tween::kForever, LoopMode::Yoyo);
   SetDevelopItems();
   SetEnergy();
-  SetEntrances();
+  Tweens::Value(this, 1.0f, 0.9f, kPulseSeconds, {this, &MainUI::OnFloatValue})
+      .SetLoops(Tween::kForever, LoopMode::Yoyo);
+  SetGpCardEtrance();
+  ui->com_tap->text_tap->SetText(kReadyText);
+  ui->btn_redeem->SetVisible(Global().GiftSwitch());
+  ui->text_time->SetVisible(false);
 }
+
+void MainUI::HideUI() { UIMgr::Instance().HideUI(this); }
+
+void MainUI::OnFloatTap(float value) { ui->icon_pointer->SetRotation(value * 180 - 90); }
+
+void MainUI::OnFloatValue(float value) { ui->com_profit->SetScale(Vec2(value)); }
 
 float MainUI::getResultByPercent(float angle) {
   constexpr std::pair<float, float> kBands[] = {{45, 1}, {85, 1.2f}, {95, 1.5f}, {135, 1.2f}};
@@ -167,6 +178,8 @@ void MainUI::SetDevelopItems() {
   ShowUpgrade(ui->btn_earnings, Prefs().Lv_Earning(), DevelopMax(), EarningUpCost(), ToText(revenue, "p0"));
 }
 
+void MainUI::OnCoinChange() { SetDevelopItems(); }
+
 void MainUI::OnLengthBtnClick() {
   BuyUpgrade(ui->btn_length, Prefs().Lv_Length(), DevelopMax(), LengthUpCost(),
              &PreferencesMgr::SetLv_Length);
@@ -200,11 +213,13 @@ void MainUI::OnProfitClick() {
   ChannelMgr::Instance().SendStatisticEvent("gold_UI");
 }
 
-void MainUI::SetEntrances() {
+void MainUI::SetGpCardEtrance() {
   ui->btn_gpCard->SetVisible(
       ModuleMgr::Instance().GetModel<GPCardExchangeModel>()->IsGooglePlayCardVisable());
-  ui->btn_redeem->SetVisible(Global().GiftSwitch());
 }
+
+// The player's info has been merged by now: its controller hears the message first.
+void MainUI::OnS2C_Info() { ui->btn_redeem->SetVisible(Global().GiftSwitch()); }
 
 void MainUICtrl::AddListener() {
   Listen(ctrlDispatcher, CtrlMsg::Game_Start, {this, &MainUICtrl::OnGameStart});

@@ -24,7 +24,12 @@ class MainUI : public Screen<UI::G001_playing::com_playing> {
  private:
   void AddListener() override;
   void OnOpen(const Payload&) override;
+  void InitNormal();
+  void HideUI();
 
+  /// Both take the swing's value, 0 to 1 and back.
+  void OnFloatTap(float value);
+  void OnFloatValue(float value);
   void OnTapClick();
   void RealTap();
   void OnBack2Main();
@@ -32,6 +37,7 @@ class MainUI : public Screen<UI::G001_playing::com_playing> {
   void SetCanTap(bool canTap);
 
   void SetDevelopItems();
+  void OnCoinChange();
   void OnLengthBtnClick();
   void OnStrengthBtnClick();
   void OnEarningBtnClick();
@@ -39,7 +45,8 @@ class MainUI : public Screen<UI::G001_playing::com_playing> {
   void OnUpdateEnergyTime(const Payload& seconds);
   void SetProfit();
   void OnProfitClick();
-  void SetEntrances();
+  void SetGpCardEtrance();
+  void OnS2C_Info();
 
   bool m_canTap = true;
   Tween m_tapTweener;

@@ -1,5 +1,6 @@
 #include "app/game/map/map_ui.h"
 
+#include "app/game/audio_name.h"
 #include "app/game/main/logic_help.h"
 #include "app/shell/config/fishing_tables.h"
 #include "app/shell/preferences/preferences_mgr.h"
@@ -32,7 +33,7 @@ void MapUI::OnOpen(const Payload&) {
     m_items.push_back(Make<MapItem>(ui->com_group->GetChildAt(i)));
   OnUpdateLayer();
   ui->t1->Play();
-  AudioMgr::Instance().PlayOnceEffect("dakaiditu");
+  AudioMgr::Instance().PlayOnceEffect(ToString(E_AudioName::dakaiditu));
 }
 
 void MapUI::OnUpdateLayer() {
@@ -50,7 +51,7 @@ void MapUICtrl::AddListener() {
              return GetState(PropertyVOModel::Instance().GetVO(id)->fishingLength);
            };
            if (level.oldValue != 0 && placeAt(level.newValue) == placeAt(level.oldValue) + 1)
-             AudioMgr::Instance().PlayOnceEffect("jiesuoxinchangjing");
+             AudioMgr::Instance().PlayOnceEffect(ToString(E_AudioName::jiesuoxinchangjing));
          });
 }
 

@@ -1,5 +1,6 @@
 #include "app/game/result/fish_result_ui.h"
 
+#include "app/game/audio_name.h"
 #include "app/game/main/logic_help.h"
 #include "app/game/world/entities.h"
 #include "app/shell/channel/channel_mgr.h"
@@ -72,17 +73,19 @@ void FishResultUI::OnOpen(const Payload& fishIds) {
   LogicHelp::DelayCall(this, delay - wait + kMaxWaitTime, [this] { ui->gp_ui->SetVisible(true); });
   ui->com_reward->text_getCons->SetText(GainText(total));
 
-  m_buttons.Bind(
-      ui->btn_collect, ui->btn_collectx3, "fish_ad_receive",
-      [close = Action{this, &FishResultUI::CtrlCloseUI}, total, ids](int factor) {
-        close();
-        LogicHelp::ShowCoinAnim(total * factor, [ids, factor, amount = total * factor] {
-          Prefs().SetCoin(Prefs().Coin() + amount);
-          if (factor == 1) Global().ShowInterstitialAd(0);
-          FinishCast(ids);
-          ChannelMgr::Instance().SendStatisticEvent(factor == 1 ? "fish_gold_receive" : "fish_ad_success");
-        });
-      });
+  m_buttons.Bind(ui->btn_collect, ui->btn_collectx3, "fish_ad_receive",
+                 [close = Action{this, &FishResultUI::CtrlCloseUI}, total, ids](int factor) {
+                   close();
+                   LogicHelp::ShowCoinAnim(
+                       [ids, factor, amount = total * factor] {
+                         Prefs().SetCoin(Prefs().Coin() + amount);
+                         if (factor == 1) Global().ShowInterstitialAd(0);
+                         FinishCast(ids);
+                         ChannelMgr::Instance().SendStatisticEvent(factor == 1 ? "fish_gold_receive"
+                                                                               : "fish_ad_success");
+                       },
+                       total * factor);
+                 });
 }
 
 void FishResultUI::ShowGoldText(GoldTextData payment, float duration) {
@@ -95,7 +98,7 @@ void FishResultUI::ShowGoldText(GoldTextData payment, float duration) {
   label->SetPosition(ui->com_reward->Position() + Vec2(20, 0));
   Gui::TweenMove(label, label->Position() + Vec2(0, 150), duration)
       .OnComplete({label, &Gui::Element::Dispose});
-  AudioMgr::Instance().PlayDynamicEffect("jiesuan");
+  AudioMgr::Instance().PlayDynamicEffect(ToString(E_AudioName::jiesuan));
   if (!payment.isSpecial) return;
   const float beat = duration / kFlashes;
   LogicHelp::LoopDelayCall(

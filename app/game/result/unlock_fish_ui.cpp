@@ -25,10 +25,12 @@ void UnlockFishUI::OnOpen(const Payload& fishId) {
   ui->text_fishCoins->SetText(LogicHelp::GetTwoPointCurrencyStr(award));
   m_buttons.Bind(ui->btn_collect, ui->btn_collectx3, {},
                  [close = Action{this, &UnlockFishUI::CtrlCloseUI}, award](int factor) {
-                   LogicHelp::ShowCoinAnim(award * factor, [close, amount = award * factor] {
-                     Prefs().SetCoin(Prefs().Coin() + amount);
-                     close();
-                   });
+                   LogicHelp::ShowCoinAnim(
+                       [close, amount = award * factor] {
+                         Prefs().SetCoin(Prefs().Coin() + amount);
+                         close();
+                       },
+                       award * factor);
                  });
 }
 

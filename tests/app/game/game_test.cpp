@@ -3,6 +3,7 @@
 #include <limits>
 #include <set>
 
+#include "app/game/audio_name.h"
 #include "app/game/main/logic_help.h"
 #include "app/game/world/entity_system.h"
 #include "app/game/world/fish_system.h"
@@ -14,6 +15,7 @@
 #include "framework/core/app.h"
 #include "framework/core/date_time_mgr.h"
 #include "framework/net/channel/channel.h"
+#include "framework/net/ws_net_mgr.h"
 #include "framework/presentation/audio_mgr.h"
 #include "framework/presentation/camera_mgr.h"
 #include "framework/presentation/ui_mgr.h"
@@ -52,7 +54,7 @@ class Game : public testing::Test {
 
   /// Flies the coins to the counter and books them as they land, as every reward does.
   static void Reward(double coins) {
-    LogicHelp::ShowCoinAnim(coins, [coins] { Prefs().SetCoin(Prefs().Coin() + coins); });
+    LogicHelp::ShowCoinAnim([coins] { Prefs().SetCoin(Prefs().Coin() + coins); }, coins);
   }
 
   static std::vector<Handle<GamePlay::FishEntity>> SwimmingFish() {
@@ -89,7 +91,7 @@ TEST_F(Game, OverlappingRewardsAreEachBookedOnceAndTheBarEndsOnTheBalance) {
   Reward(1);
   game.Wait(0.1);
   Reward(20);
-  LogicHelp::ShowCoinAnim(4000, {});  // The flight books nothing by itself.
+  LogicHelp::ShowCoinAnim({}, 4000);  // The flight books nothing by itself.
   Prefs().SetCoin(Prefs().Coin() + 300);
   Play({"wait 3", "expect-state preferences.coin 321", "expect BasicInfoUI/com_Info/text_coin 321"});
 }
@@ -356,6 +358,27 @@ TEST_F(Game, EnergyRefillsWhateverTheServerClockSays) {
   }
   EXPECT_EQ(Gui::ShownText(game.Find("MainUI/text_time")), DateTimeMgr::GetIntervalMSTextEn(kLatest))
       << "the wait, as long as it can be told";
+}
+
+TEST_F(Game, TheRedeemButtonFollowsTheGiftSwitchOfEachInfoMessage) {
+  for (const bool gifts : {false, true}) {
+    const std::string info = R"({"type": "S2C_info", "err": "", "data": {"basic": {"gifts_switch": )";
+    WSNetMgr::Existing()->Receive(info + (gifts ? "true" : "false") + "}}}", false);
+    game.Step();
+    EXPECT_EQ(game.Find("MainUI/btn_redeem")->IsOnScreen(), gifts);
+  }
+}
+
+TEST_F(Game, EveryNamedSoundHasItsClip) {
+  const Handle<AudioSource> channel = AudioMgr::Instance().NewAudioSource();
+  for (const E_AudioName name :
+       {E_AudioName::dakaiditu, E_AudioName::jiesuan, E_AudioName::jiesuoxinchangjing,
+        E_AudioName::shouhuiyuxian, E_AudioName::yangchengshengji}) {
+    SCOPED_TRACE(ToString(name));
+    AudioMgr::Instance().PlayOnceEffect(channel, ToString(name));
+    EXPECT_TRUE(channel->IsPlaying());
+    AudioMgr::Instance().StopOnceEffect(channel);
+  }
 }
 
 TEST_F(Game, TheSettingsOutlastARestart) {
