@@ -8,7 +8,9 @@ namespace ProjectApp {
 
 using GamePlay::FishType;
 
-void FishDisplayUI::OnOpen(const Payload&) {
+void FishDisplayUI::OnOpen(const Payload&) { InitNormal(); }
+
+void FishDisplayUI::InitNormal() {
   ui->list_fishes->itemRenderer = {this, &FishDisplayUI::OnItemRenderer};
   ui->btn_close->onClick.Set({this, &FishDisplayUI::CtrlCloseUI});
   ui->cont_page->onChanged.Add({this, &FishDisplayUI::SetFish});

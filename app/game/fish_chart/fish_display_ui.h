@@ -29,6 +29,7 @@ class FishItem : public BaseGCtrl<UI::G009_fish::com_fishList, FishItemData> {
 class FishDisplayUI : public Screen<UI::G009_fish::com_fishChart> {
   void SetUIInfo(UIInfo& info) override { DescribePopup(info); }
   void OnOpen(const Payload&) override;
+  void InitNormal();
   void SetFish();
   /// Found species first, each group by id.
   void SortFishData();
