@@ -48,7 +48,7 @@ struct UIInfo {
 
   bool isCache = false;  ///< A label only: a closed screen is always disposed.
   bool isSwitchSceneCloseUI = false;
-  bool isTickUpdate = false;              ///< `Update` runs each frame while the screen is open.
+  bool isTickUpdate = false;              ///< Read at opening; `Update` then runs each frame it is set.
   bool isClosetWorldRaycast = false;      ///< World objects get no pointer events while the screen is open.
   bool isNeedUIAnimation = false;         ///< Grows on opening and shrinks on closing.
   bool isNeedUIMask = false;              ///< Dims what lies beneath and keeps touches from it.

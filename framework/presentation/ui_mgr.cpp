@@ -93,12 +93,14 @@ void UIMgr::Init() {
 void UIMgr::OnDestroy() {
   m_openUIs.clear();
   m_closingUIs.clear();
+  m_tickUpdateUIs.clear();
   Gui::Stage::Reset();
   if (AppObjConst::UIGo) AppObjConst::UIGo->Destroy();
 }
 
 void UIMgr::OnUpdate() {
-  m_tickPass.assign(m_openUIs.rbegin(), m_openUIs.rend());
+  // A tick may close screens, its own included, so the walk goes over a copy.
+  m_tickPass.assign(m_tickUpdateUIs.rbegin(), m_tickUpdateUIs.rend());
   for (const Handle<BaseUI>& ui : m_tickPass) {
     if (ui && ui->m_state == BaseUI::State::Open && ui->uiInfo.isTickUpdate) Guarded([&] { ui->Update(); });
   }
@@ -158,6 +160,7 @@ void UIMgr::OpenUIProcess(BaseUI& ui, const Payload& args) {
   if (info.layerType == UILayerType::Normal && !IsLikeStackTop(info)) m_normalUIRecord.push_back({&ui, info});
   NotificationEvent(AppMsg::UIEvent_UIOpen, &ui);
   if (!isStillOpen()) return;
+  if (info.isTickUpdate) m_tickUpdateUIs.push_back(&ui);
 
   ui.m_blocksWorld = info.isClosetWorldRaycast;
   if (ui.m_blocksWorld) SetWorldRaycasterEnabled(false);
@@ -184,6 +187,8 @@ void UIMgr::CloseUI(Handle<BaseUI> ui) {
   if (screen->uiInfo.layerType == UILayerType::Normal && IsLikeStackTop(screen->uiInfo)) {
     std::erase_if(m_normalUIRecord, [&](const StackEntry& entry) { return entry.ui == ui; });
   }
+  // Whatever its flag says by now: a screen that cleared it while open must not stay listed once closed.
+  std::erase(m_tickUpdateUIs, ui);
 
   screen->Process_Close();
   if (screen->uiInfo.isNeedUIAnimation) {

@@ -107,8 +107,9 @@ class UIMgr : public BaseMonoMgr<UIMgr> {
 
   std::vector<Owned<BaseUI>> m_openUIs;  ///< Newest last.
   std::vector<Owned<BaseUI>> m_closingUIs;
-  std::vector<Handle<BaseUI>> m_tickPass;    ///< Kept so that frames do not allocate.
-  std::vector<StackEntry> m_normalUIRecord;  ///< Top last.
+  std::vector<Handle<BaseUI>> m_tickUpdateUIs;  ///< Open screens that asked for a tick when they opened.
+  std::vector<Handle<BaseUI>> m_tickPass;       ///< Kept so that frames do not allocate.
+  std::vector<StackEntry> m_normalUIRecord;     ///< Top last.
   int m_closeWorldRaycastRefCount = 0;
 };
 

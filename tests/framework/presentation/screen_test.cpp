@@ -316,12 +316,22 @@ TEST_F(ScreenTest, TicksRunNewestFirstAndMayCloseOtherScreens) {
   const auto oldest = Open("Oldest", {.isTickUpdate = true});
   const auto middle = Open("Middle", {.isTickUpdate = true});
   const auto newest = Open("Newest", {.isTickUpdate = true});
-  Open("Still")->onUpdate = {&g_calls, &Recorder::Fail};
+  const auto still = Open("Still");
+  still->onUpdate = {&g_calls, &Recorder::C};
+  still->uiInfo.isTickUpdate = true;  // Too late: a screen asks for its tick when it opens.
   oldest->onUpdate = {&g_calls, &Recorder::A};
   middle->onUpdate = {&g_calls, &Recorder::B};
   newest->onUpdate = {middle, &BaseUI::Close};
   RunFrames();
   EXPECT_EQ(g_calls.Take(), "close:Middle A");
+
+  // Clearing the flag of a listed screen pauses its tick.
+  oldest->uiInfo.isTickUpdate = false;
+  RunFrames();
+  EXPECT_EQ(g_calls.Take(), "");
+  oldest->uiInfo.isTickUpdate = true;
+  RunFrames();
+  EXPECT_EQ(g_calls.Take(), "A");
 
   oldest->onUpdate = {&g_calls, &Recorder::Count};
   RunFrames(2);
