@@ -28,11 +28,11 @@ void LoadPipelineMgr::PreLoad(int preLoadId, Handle<AssetLoader> loader, const A
 
   m_currPreLoadId = preLoadId;
   m_isPreLoading = true;
+  m_preLoadAssetDict = assets;
+  m_totalPreLoadCount = int(assets.size());
+  m_onPreLoadCB = std::move(onPreLoadCB);
   m_preLoaderDic[preLoadId] = loader;
-  m_preLoad = {.totalCount = int(assets.size()),
-               .onProgress = std::move(onPreLoadCB),
-               .onComplete = {this, &LoadPipelineMgr::AllPreLoadComplete}};
-  StartRoutine(*this, StartLoadsPaced(m_preLoad, loader, assets));
+  StartRoutine(*this, OnStartPreLoad(loader));
 }
 
 void LoadPipelineMgr::UnloadPreLoad(int preLoadId) {
@@ -42,45 +42,61 @@ void LoadPipelineMgr::UnloadPreLoad(int preLoadId) {
   entry.mapped()->Release();
 }
 
-void LoadPipelineMgr::LoadPermanentAssets(const AssetTable& assets, Action onAllLoadPermanentComplete) {
-  LogUtil::Log("[LoadPipelineMgr]LoadPermanentAssets");
-  m_onAllLoadPermanentComplete = std::move(onAllLoadPermanentComplete);
-  if (assets.empty()) return AllLoadPermanentComplete();
-
-  m_permanent = {.totalCount = int(assets.size()),
-                 .onComplete = {this, &LoadPipelineMgr::AllLoadPermanentComplete}};
-  StartRoutine(*this, StartLoadsPaced(m_permanent, &ResMgr::Instance().Loader(), assets));
+Routine LoadPipelineMgr::OnStartPreLoad(Handle<AssetLoader> loader) {
+  return StartLoadsPaced(loader, m_preLoadAssetDict, &LoadPipelineMgr::OnOncePreLoadComplete);
 }
 
-// `batch` is a member, and the routine ends with this manager.
-Routine LoadPipelineMgr::StartLoadsPaced(Batch& batch, Handle<AssetLoader> loader, AssetTable assets) {
-  co_await Wait::EndOfFrame();
-  int started = 0;
-  for (const auto& entry : assets) {
-    if (started++ % m_frameMaxLoadCount == 0) co_await Wait::EndOfFrame();
-    const auto onLoaded = [this, &batch, path = entry.first](const AnyAsset& asset) {
-      OnAssetLoaded(batch, path, asset);
-    };
-    loader->LoadTypeAsset(entry.first, entry.second, {this, onLoaded}, false);
-  }
-}
-
-void LoadPipelineMgr::OnAssetLoaded(Batch& batch, const std::string& path, const AnyAsset& asset) {
-  ++batch.completeCount;
+void LoadPipelineMgr::OnOncePreLoadComplete(const std::string& path, const AnyAsset& asset) {
+  ++m_preLoadCompleteCount;
   ResMgr::Instance().AddCache(path, asset);
-  batch.onProgress(batch.completeCount, batch.totalCount);
-  if (batch.completeCount == batch.totalCount) batch.onComplete();
+  if (m_onPreLoadCB) m_onPreLoadCB(m_preLoadCompleteCount, m_totalPreLoadCount);
+  if (m_preLoadCompleteCount == m_totalPreLoadCount) AllPreLoadComplete();
 }
 
 void LoadPipelineMgr::AllPreLoadComplete() {
   LogUtil::LogFormat("[LoadPipelineMgr]AllPreLoadComplete: {0}", m_currPreLoadId);
   m_isPreLoading = false;
+  m_preLoadCompleteCount = 0;
   std::exchange(m_onPreLoadComplete, nullptr)();
+}
+
+void LoadPipelineMgr::LoadPermanentAssets(const AssetTable& assets, Action onAllLoadPermanentComplete) {
+  LogUtil::Log("[LoadPipelineMgr]LoadPermanentAssets");
+  m_onAllLoadPermanentComplete = std::move(onAllLoadPermanentComplete);
+  m_totalLoadPermanentCount = int(assets.size());
+  if (assets.empty()) return AllLoadPermanentComplete();
+  StartRoutine(*this, OnStartLoadPermanent(assets));
+}
+
+Routine LoadPipelineMgr::OnStartLoadPermanent(AssetTable assets) {
+  return StartLoadsPaced(&ResMgr::Instance().Loader(), std::move(assets),
+                         &LoadPipelineMgr::OnOnceLoadPermanentComplete);
+}
+
+void LoadPipelineMgr::OnOnceLoadPermanentComplete(const std::string& path, const AnyAsset& asset) {
+  ++m_loadPermanentCompleteCount;
+  ResMgr::Instance().AddCache(path, asset);
+  if (m_loadPermanentCompleteCount == m_totalLoadPermanentCount) AllLoadPermanentComplete();
 }
 
 void LoadPipelineMgr::AllLoadPermanentComplete() {
   LogUtil::Log("[LoadPipelineMgr]AllLoadPermanentComplete");
+  m_loadPermanentCompleteCount = 0;
   std::exchange(m_onAllLoadPermanentComplete, nullptr)();
+}
+
+// The table is a copy: the routine spans frames, and a completion may already start the next preload.
+Routine LoadPipelineMgr::StartLoadsPaced(Handle<AssetLoader> loader, AssetTable assets,
+                                         OnceComplete onceComplete) {
+  co_await Wait::EndOfFrame();
+  int started = 0;
+  for (const auto& [path, type] : assets) {
+    if (started++ % m_frameMaxLoadCount == 0) co_await Wait::EndOfFrame();
+    const auto onLoaded = [this, onceComplete, path](const AnyAsset& asset) {
+      (this->*onceComplete)(path, asset);
+    };
+    loader->LoadTypeAsset(path, type, {this, onLoaded}, false);
+  }
 }
 
 }  // namespace Keltrin

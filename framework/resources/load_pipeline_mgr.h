@@ -29,26 +29,34 @@ class LoadPipelineMgr : public BaseMgr<LoadPipelineMgr> {
   void LoadPermanentAssets(const AssetTable& assets, Action onAllLoadPermanentComplete);
 
  private:
-  /// One table on its way into the cache.
-  struct Batch {
-    int totalCount = 0;
-    int completeCount = 0;
-    VoidPreLoadDelegate onProgress;
-    Action onComplete;
-  };
+  using OnceComplete = void (LoadPipelineMgr::*)(const std::string& path, const AnyAsset& asset);
 
-  Routine StartLoadsPaced(Batch& batch, Handle<AssetLoader> loader, AssetTable assets);
-  void OnAssetLoaded(Batch& batch, const std::string& path, const AnyAsset& asset);
+  /// The paced routine over the running preload's table, with that preload's loader.
+  Routine OnStartPreLoad(Handle<AssetLoader> loader);
+  /// Counts one asset of the running preload into the static cache, reports progress, and completes.
+  void OnOncePreLoadComplete(const std::string& path, const AnyAsset& asset);
   void AllPreLoadComplete();
+
+  /// The paced routine over the permanent table, with `ResMgr`'s own loader.
+  Routine OnStartLoadPermanent(AssetTable assets);
+  void OnOnceLoadPermanentComplete(const std::string& path, const AnyAsset& asset);
   void AllLoadPermanentComplete();
 
-  int m_frameMaxLoadCount = 1;  ///< Loads started between two waits; set by `Init`.
+  /// Starts a table's loads, `m_frameMaxLoadCount` between two ends of frame, and reports each asset to
+  /// `onceComplete` when it has come.
+  Routine StartLoadsPaced(Handle<AssetLoader> loader, AssetTable assets, OnceComplete onceComplete);
+
   std::map<int, Handle<AssetLoader>> m_preLoaderDic;
-  int m_currPreLoadId = 0;
   bool m_isPreLoading = false;
-  Batch m_preLoad;
-  Batch m_permanent;
+  AssetTable m_preLoadAssetDict;
+  int m_totalPreLoadCount = 0;
+  int m_preLoadCompleteCount = 0;
+  int m_frameMaxLoadCount = 1;  ///< Loads started between two waits; set by `Init`.
+  VoidPreLoadDelegate m_onPreLoadCB;
   Action m_onPreLoadComplete;
+  int m_currPreLoadId = 0;
+  int m_loadPermanentCompleteCount = 0;
+  int m_totalLoadPermanentCount = 0;
   Action m_onAllLoadPermanentComplete;
 };
 
