@@ -4,18 +4,18 @@
 
 namespace Keltrin {
 
-void BaseAssetLoader::Request(ResLoadRequest request, const AssetKind& kind) {
+void BaseAssetLoader::LoadAsset(ResLoadRequest request, const AssetKind& kind) {
   if (const AnyAsset* entry = FindCached(request.assetPath)) return request.OnLoaded(kind.fromCached(*entry));
   // A synchronous callback may end this loader's owner.
   const Handle<BaseAssetLoader> self = this;
   const std::string path = request.assetPath;
-  ResMgr::Instance().Request(std::move(request), kind);
+  ResMgr::Instance().LoadAsset(std::move(request), kind);
   if (self) self->AddLoadedPath(path);
 }
 
-AnyAsset BaseAssetLoader::Fetch(const std::string& path, const AssetKind& kind) {
+AnyAsset BaseAssetLoader::SyncLoadAsset(const std::string& path, const AssetKind& kind) {
   if (const AnyAsset* entry = FindCached(path)) return kind.fromCached(*entry);
-  AnyAsset asset = ResMgr::Instance().Fetch(path, kind);
+  AnyAsset asset = ResMgr::Instance().SyncLoadAsset(path, kind);
   AddLoadedPath(path);
   OnFetched(path, asset);
   return asset;

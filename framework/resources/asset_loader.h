@@ -8,8 +8,8 @@ namespace Keltrin {
 /// path that they had to load. An owner ends its loader with `Release`, then `Dispose`.
 class BaseAssetLoader : public Trackable, public TypedLoads {
  public:
-  void Request(ResLoadRequest request, const AssetKind& kind) override;
-  AnyAsset Fetch(const std::string& path, const AssetKind& kind) override;
+  void LoadAsset(ResLoadRequest request, const AssetKind& kind) override;
+  AnyAsset SyncLoadAsset(const std::string& path, const AssetKind& kind) override;
 
   /// From the static cache; throws when the path is not there.
   template <class T>

@@ -17,35 +17,57 @@ Handle<SceneObject> InstantiateAsset(const AnyAsset& asset) {
   return original ? original->Clone() : nullptr;
 }
 
-std::optional<AssetKind> AssetKind::Of(UAssetType type) {
-  const auto readTemplate = Of<ObjectTemplate>().read;
-  const auto instantiate = [](const AnyAsset& asset) -> AnyAsset {
-    const Handle<SceneObject> instance = InstantiateAsset(asset);
-    return instance ? std::make_shared<Handle<SceneObject>>(instance) : nullptr;
-  };
-  const auto pictureOf = [](const AnyAsset& asset) -> AnyAsset {
-    const auto prefab = asset.As<ObjectTemplate>();
-    const auto renderer = prefab ? prefab->Prototype()->GetComponent<SpriteRenderer>() : nullptr;
-    return renderer ? renderer->GetSprite() : nullptr;
-  };
-  const auto same = [](const AnyAsset& asset) { return asset; };
+namespace {
+
+AnyAsset Same(const AnyAsset& asset) { return asset; }
+
+AnyAsset Instantiate(const AnyAsset& asset) {
+  const Handle<SceneObject> instance = InstantiateAsset(asset);
+  return instance ? std::make_shared<Handle<SceneObject>>(instance) : nullptr;
+}
+
+AnyAsset PictureOf(const AnyAsset& asset) {
+  const auto prefab = asset.As<ObjectTemplate>();
+  const auto renderer = prefab ? prefab->Prototype()->GetComponent<SpriteRenderer>() : nullptr;
+  return renderer ? renderer->GetSprite() : nullptr;
+}
+
+}  // namespace
+
+constinit const AssetKind AssetTypeConst::UObjectType{Assets::LoadAny, Same, Same};
+constinit const AssetKind AssetTypeConst::PrefabType = AssetKind::Of<ObjectTemplate>();
+constinit const AssetKind AssetTypeConst::GameObjectType{AssetKind::Of<ObjectTemplate>().read, Instantiate,
+                                                         Instantiate};
+constinit const AssetKind AssetTypeConst::SpriteType{AssetKind::Of<ObjectTemplate>().read, PictureOf,
+                                                     AssetKind::Of<Sprite>().fromCached};
+constinit const AssetKind AssetTypeConst::TextureType = AssetKind::Of<Texture>();
+constinit const AssetKind AssetTypeConst::AudioClipType = AssetKind::Of<AudioClip>();
+constinit const AssetKind AssetTypeConst::TextAssetType = AssetKind::Of<TextAsset>();
+constinit const AssetKind AssetTypeConst::MaterialType = AssetKind::Of<Material>();
+constinit const AssetKind AssetTypeConst::ShaderType = AssetKind::Of<Shader>();
+constinit const AssetKind AssetTypeConst::FontType = AssetKind::Of<Font>();
+constinit const AssetKind AssetTypeConst::VideoClipType = AssetKind::Of<VideoClip>();
+constinit const AssetKind AssetTypeConst::RuntimeAnimatorControllerType = AssetKind::Of<SkeletonData>();
+constinit const AssetKind AssetTypeConst::ScriptableObjectType = AssetKind::Of<XmlDocument>();
+
+const AssetKind* AssetKind::Of(UAssetType type) {
   switch (type) {
     case UAssetType::Generic: break;
-    case UAssetType::Object: return AssetKind{Assets::LoadAny, same, same};
-    case UAssetType::Prefab: return Of<ObjectTemplate>();
-    case UAssetType::GameObject: return AssetKind{readTemplate, instantiate, instantiate};
-    case UAssetType::Sprite: return AssetKind{readTemplate, pictureOf, Of<Sprite>().fromCached};
-    case UAssetType::Texture: return Of<Texture>();
-    case UAssetType::AudioClip: return Of<AudioClip>();
-    case UAssetType::TextAsset: return Of<TextAsset>();
-    case UAssetType::Material: return Of<Material>();
-    case UAssetType::Shader: return Of<Shader>();
-    case UAssetType::Font: return Of<Font>();
-    case UAssetType::VideoClip: return Of<VideoClip>();
-    case UAssetType::RuntimeAnimatorController: return Of<SkeletonData>();
-    case UAssetType::ScriptableObject: return Of<XmlDocument>();
+    case UAssetType::Object: return &AssetTypeConst::UObjectType;
+    case UAssetType::Prefab: return &AssetTypeConst::PrefabType;
+    case UAssetType::GameObject: return &AssetTypeConst::GameObjectType;
+    case UAssetType::Sprite: return &AssetTypeConst::SpriteType;
+    case UAssetType::Texture: return &AssetTypeConst::TextureType;
+    case UAssetType::AudioClip: return &AssetTypeConst::AudioClipType;
+    case UAssetType::TextAsset: return &AssetTypeConst::TextAssetType;
+    case UAssetType::Material: return &AssetTypeConst::MaterialType;
+    case UAssetType::Shader: return &AssetTypeConst::ShaderType;
+    case UAssetType::Font: return &AssetTypeConst::FontType;
+    case UAssetType::VideoClip: return &AssetTypeConst::VideoClipType;
+    case UAssetType::RuntimeAnimatorController: return &AssetTypeConst::RuntimeAnimatorControllerType;
+    case UAssetType::ScriptableObject: return &AssetTypeConst::ScriptableObjectType;
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 void ResLoadRequest::OnLoaded(const AnyAsset& answer) const {

@@ -56,12 +56,12 @@ Handle<SceneObject> InstantiateAsset(const AnyAsset& asset);
 /// How the engine reads one kind of asset, and what the caller gets for it.
 struct AssetKind {
   template <class T>
-  static AssetKind Of() {
-    const auto typed = [](const AnyAsset& asset) -> AnyAsset { return asset.As<T>(); };
+  static constexpr AssetKind Of() {
+    constexpr auto typed = [](const AnyAsset& asset) -> AnyAsset { return asset.As<T>(); };
     return {[](std::string_view path) -> AnyAsset { return Assets::Load<T>(path); }, typed, typed};
   }
-  /// Nothing for `Generic`, which needs a type, and for a value that is no kind.
-  static std::optional<AssetKind> Of(UAssetType type);
+  /// The entry of `AssetTypeConst`; null for `Generic`, which needs a type, and for a value that is no kind.
+  static const AssetKind* Of(UAssetType type);
 
   AnyAsset (*read)(std::string_view path);
   /// What the caller gets for an asset that `read` gave: a template's picture for a sprite.
@@ -69,6 +69,24 @@ struct AssetKind {
   /// What the caller gets for a cache entry, which already is what some caller got; nothing if that is of
   /// another type.
   AnyAsset (*fromCached)(const AnyAsset& entry);
+};
+
+/// The kind that each value of `UAssetType` asks for. `Generic` has none: it reads the type that the caller
+/// names, `AssetKind::Of<T>`.
+struct AssetTypeConst {
+  static const AssetKind UObjectType;     ///< Whatever the path holds.
+  static const AssetKind PrefabType;      ///< The template.
+  static const AssetKind GameObjectType;  ///< Read as a template, handed on as a new copy of it.
+  static const AssetKind SpriteType;      ///< Read as a template, handed on as the picture that it shows.
+  static const AssetKind TextureType;
+  static const AssetKind AudioClipType;
+  static const AssetKind TextAssetType;
+  static const AssetKind MaterialType;
+  static const AssetKind ShaderType;
+  static const AssetKind FontType;
+  static const AssetKind VideoClipType;
+  static const AssetKind RuntimeAnimatorControllerType;
+  static const AssetKind ScriptableObjectType;
 };
 
 /// One load that reports to a callback: the one of its kind, which alone is set.

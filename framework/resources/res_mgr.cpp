@@ -42,12 +42,12 @@ void ResMgr::DisposeLoader() {
   if (m_loader) std::exchange(m_loader, nullptr)->Dispose();
 }
 
-void ResMgr::Request(ResLoadRequest request, const AssetKind& kind) {
-  ResourcesLoader::Instance().Request(std::move(request), kind);
+void ResMgr::LoadAsset(ResLoadRequest request, const AssetKind& kind) {
+  ResourcesLoader::Instance().LoadAsset(std::move(request), kind);
 }
 
-AnyAsset ResMgr::Fetch(const std::string& path, const AssetKind& kind) {
-  return ResourcesLoader::Instance().Fetch(path, kind);
+AnyAsset ResMgr::SyncLoadAsset(const std::string& path, const AssetKind& kind) {
+  return ResourcesLoader::Instance().SyncLoadAsset(path, kind);
 }
 
 void ResMgr::AddFguiPackage(const std::string& path) { Gui::Package::Add(path); }

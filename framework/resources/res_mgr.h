@@ -39,8 +39,8 @@ class ResMgr : public BaseMgr<ResMgr>, public TypedLoads {
   AssetLoader& Loader();
   void DisposeLoader();
 
-  void Request(ResLoadRequest request, const AssetKind& kind) override;
-  AnyAsset Fetch(const std::string& path, const AssetKind& kind) override;
+  void LoadAsset(ResLoadRequest request, const AssetKind& kind) override;
+  AnyAsset SyncLoadAsset(const std::string& path, const AssetKind& kind) override;
 
   /// Hands the UI toolkit the package at a path such as "UI/A000_common", or every package of a bundle.
   void AddFguiPackage(const std::string& path);

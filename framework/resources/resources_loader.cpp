@@ -6,15 +6,15 @@
 
 namespace Keltrin {
 
-void ResourcesLoader::Request(ResLoadRequest request, const AssetKind& kind) {
+void ResourcesLoader::LoadAsset(ResLoadRequest request, const AssetKind& kind) {
   if (request.isSyncMode) {
-    request.OnLoaded(Fetch(request.assetPath, kind));
+    request.OnLoaded(SyncLoadAsset(request.assetPath, kind));
   } else {
     StartRoutine(AsyncLoad(std::move(request), kind));
   }
 }
 
-AnyAsset ResourcesLoader::Fetch(const std::string& path, const AssetKind& kind) {
+AnyAsset ResourcesLoader::SyncLoadAsset(const std::string& path, const AssetKind& kind) {
   return kind.fromLoaded(Read(path, kind));
 }
 

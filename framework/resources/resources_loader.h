@@ -10,8 +10,8 @@ namespace Keltrin {
 /// run the loads that span frames.
 class ResourcesLoader : public SingletonMono<ResourcesLoader>, public TypedLoads {
  public:
-  void Request(ResLoadRequest request, const AssetKind& kind) override;
-  AnyAsset Fetch(const std::string& path, const AssetKind& kind) override;
+  void LoadAsset(ResLoadRequest request, const AssetKind& kind) override;
+  AnyAsset SyncLoadAsset(const std::string& path, const AssetKind& kind) override;
 
   /// Loads from `ResMgr`'s texture bundle instead. Throws without that bundle or for a path that it does not
   /// map.

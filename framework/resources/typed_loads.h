@@ -5,9 +5,12 @@
 
 namespace Keltrin {
 
-/// The loads that the resource manager and every loader offer alike: one for each kind of asset, by callback
-/// or by result. A missing asset is logged and comes out as null. Subclasses say where the assets come from.
-class TypedLoads {
+/// The loads that the resource manager, every loader and the bundle loader offer alike: one for each kind of
+/// asset, by callback or by result. A missing asset is logged and comes out as null. Subclasses say where the
+/// assets come from. `Where` is what a load names before the asset: nothing where the path alone says it, and
+/// the bundle's name for a bundle, inside which the path is the asset's bare name.
+template <class... Where>
+class BasicTypedLoads {
  public:
   static constexpr bool IsResourcesMode = AppConst::IsResourcesMode_Default;
   static constexpr bool IsSyncMode = AppConst::IsSyncLoadMode_Default;
@@ -15,154 +18,170 @@ class TypedLoads {
   // Unless `isSync` is set or the asset is cached, the callback runs in a later frame.
 
   template <class T>
-  void Load(const std::string& path, LoadedFunc<T> func, bool isSync = IsSyncMode) {
-    Request({.assetPath = path,
-             .isSyncMode = isSync,
-             .assetType = UAssetType::Generic,
-             .loadedObjectFunc = Typed(std::move(func))},
-            AssetKind::Of<T>());
+  void Load(const Where&... where, const std::string& path, LoadedFunc<T> func, bool isSync = IsSyncMode) {
+    LoadAsset(where...,
+              {.assetPath = path,
+               .isSyncMode = isSync,
+               .assetType = UAssetType::Generic,
+               .loadedObjectFunc = Typed(std::move(func))},
+              AssetKind::Of<T>());
   }
   /// The load of that kind, handing its asset on as it stands. Never calls back for `Generic`, nor for a
   /// value that is no kind.
-  void LoadTypeAsset(const std::string& path, UAssetType type, LoadedObjectFunc func,
+  void LoadTypeAsset(const Where&... where, const std::string& path, UAssetType type, LoadedObjectFunc func,
                      bool isSync = IsSyncMode);
-  void LoadObject(const std::string& path, LoadedObjectFunc func, bool isSync = IsSyncMode) {
-    LoadOfKind({.assetPath = path,
-                .isSyncMode = isSync,
-                .assetType = UAssetType::Object,
-                .loadedObjectFunc = std::move(func)});
+  void LoadObject(const Where&... where, const std::string& path, LoadedObjectFunc func,
+                  bool isSync = IsSyncMode) {
+    LoadOfKind(where..., {.assetPath = path,
+                          .isSyncMode = isSync,
+                          .assetType = UAssetType::Object,
+                          .loadedObjectFunc = std::move(func)});
   }
   /// A new copy of the template, which the callback owns; destroyed at once if the callback's object has
   /// gone.
-  void LoadGameObject(const std::string& path, LoadedGameObjectFunc func, bool isSync = IsSyncMode) {
-    LoadOfKind({.assetPath = path,
-                .isSyncMode = isSync,
-                .assetType = UAssetType::GameObject,
-                .loadedGameObjectFunc = std::move(func)});
+  void LoadGameObject(const Where&... where, const std::string& path, LoadedGameObjectFunc func,
+                      bool isSync = IsSyncMode) {
+    LoadOfKind(where..., {.assetPath = path,
+                          .isSyncMode = isSync,
+                          .assetType = UAssetType::GameObject,
+                          .loadedGameObjectFunc = std::move(func)});
   }
-  void LoadPrefab(const std::string& path, LoadedFunc<ObjectTemplate> func, bool isSync = IsSyncMode) {
-    LoadOfKind({.assetPath = path,
-                .isSyncMode = isSync,
-                .assetType = UAssetType::Prefab,
-                .loadedObjectFunc = Typed(std::move(func))});
+  void LoadPrefab(const Where&... where, const std::string& path, LoadedFunc<ObjectTemplate> func,
+                  bool isSync = IsSyncMode) {
+    LoadOfKind(where..., {.assetPath = path,
+                          .isSyncMode = isSync,
+                          .assetType = UAssetType::Prefab,
+                          .loadedObjectFunc = Typed(std::move(func))});
   }
-  void LoadSprite(const std::string& path, LoadedSpriteFunc func, bool isSync = IsSyncMode) {
-    LoadOfKind({.assetPath = path,
-                .isSyncMode = isSync,
-                .assetType = UAssetType::Sprite,
-                .loadedSpriteFunc = std::move(func)});
+  void LoadSprite(const Where&... where, const std::string& path, LoadedSpriteFunc func,
+                  bool isSync = IsSyncMode) {
+    LoadOfKind(where..., {.assetPath = path,
+                          .isSyncMode = isSync,
+                          .assetType = UAssetType::Sprite,
+                          .loadedSpriteFunc = std::move(func)});
   }
-  void LoadTexture(const std::string& path, LoadedTextureFunc func, bool isSync = IsSyncMode) {
-    LoadOfKind({.assetPath = path,
-                .isSyncMode = isSync,
-                .assetType = UAssetType::Texture,
-                .loadedTextureFunc = std::move(func)});
+  void LoadTexture(const Where&... where, const std::string& path, LoadedTextureFunc func,
+                   bool isSync = IsSyncMode) {
+    LoadOfKind(where..., {.assetPath = path,
+                          .isSyncMode = isSync,
+                          .assetType = UAssetType::Texture,
+                          .loadedTextureFunc = std::move(func)});
   }
-  void LoadAudioClip(const std::string& path, LoadedAudioClipFunc func, bool isSync = IsSyncMode) {
-    LoadOfKind({.assetPath = path,
-                .isSyncMode = isSync,
-                .assetType = UAssetType::AudioClip,
-                .loadedAudioClipFunc = std::move(func)});
+  void LoadAudioClip(const Where&... where, const std::string& path, LoadedAudioClipFunc func,
+                     bool isSync = IsSyncMode) {
+    LoadOfKind(where..., {.assetPath = path,
+                          .isSyncMode = isSync,
+                          .assetType = UAssetType::AudioClip,
+                          .loadedAudioClipFunc = std::move(func)});
   }
-  void LoadTextAsset(const std::string& path, LoadedTextAssetFunc func, bool isSync = IsSyncMode) {
-    LoadOfKind({.assetPath = path,
-                .isSyncMode = isSync,
-                .assetType = UAssetType::TextAsset,
-                .loadedTextAssetFunc = std::move(func)});
+  void LoadTextAsset(const Where&... where, const std::string& path, LoadedTextAssetFunc func,
+                     bool isSync = IsSyncMode) {
+    LoadOfKind(where..., {.assetPath = path,
+                          .isSyncMode = isSync,
+                          .assetType = UAssetType::TextAsset,
+                          .loadedTextAssetFunc = std::move(func)});
   }
-  void LoadMaterial(const std::string& path, LoadedMaterialFunc func, bool isSync = IsSyncMode) {
-    LoadOfKind({.assetPath = path,
-                .isSyncMode = isSync,
-                .assetType = UAssetType::Material,
-                .loadedMaterialFunc = std::move(func)});
+  void LoadMaterial(const Where&... where, const std::string& path, LoadedMaterialFunc func,
+                    bool isSync = IsSyncMode) {
+    LoadOfKind(where..., {.assetPath = path,
+                          .isSyncMode = isSync,
+                          .assetType = UAssetType::Material,
+                          .loadedMaterialFunc = std::move(func)});
   }
-  void LoadShader(const std::string& path, LoadedShaderFunc func, bool isSync = IsSyncMode) {
-    LoadOfKind({.assetPath = path,
-                .isSyncMode = isSync,
-                .assetType = UAssetType::Shader,
-                .loadedShaderFunc = std::move(func)});
+  void LoadShader(const Where&... where, const std::string& path, LoadedShaderFunc func,
+                  bool isSync = IsSyncMode) {
+    LoadOfKind(where..., {.assetPath = path,
+                          .isSyncMode = isSync,
+                          .assetType = UAssetType::Shader,
+                          .loadedShaderFunc = std::move(func)});
   }
-  void LoadFont(const std::string& path, LoadedFontFunc func, bool isSync = IsSyncMode) {
-    LoadOfKind({.assetPath = path,
-                .isSyncMode = isSync,
-                .assetType = UAssetType::Font,
-                .loadedFontFunc = std::move(func)});
+  void LoadFont(const Where&... where, const std::string& path, LoadedFontFunc func,
+                bool isSync = IsSyncMode) {
+    LoadOfKind(where..., {.assetPath = path,
+                          .isSyncMode = isSync,
+                          .assetType = UAssetType::Font,
+                          .loadedFontFunc = std::move(func)});
   }
-  void LoadVideoClip(const std::string& path, LoadedVideoClipFunc func, bool isSync = IsSyncMode) {
-    LoadOfKind({.assetPath = path,
-                .isSyncMode = isSync,
-                .assetType = UAssetType::VideoClip,
-                .LoadedVideoClipFunc = std::move(func)});
+  void LoadVideoClip(const Where&... where, const std::string& path, LoadedVideoClipFunc func,
+                     bool isSync = IsSyncMode) {
+    LoadOfKind(where..., {.assetPath = path,
+                          .isSyncMode = isSync,
+                          .assetType = UAssetType::VideoClip,
+                          .LoadedVideoClipFunc = std::move(func)});
   }
-  void LoadAnimatorController(const std::string& path, LoadedRuntimeAnimatorControllerFunc func,
-                              bool isSync = IsSyncMode) {
-    LoadOfKind({.assetPath = path,
-                .isSyncMode = isSync,
-                .assetType = UAssetType::RuntimeAnimatorController,
-                .loadedRuntimeAnimatorControllerFunc = std::move(func)});
+  void LoadAnimatorController(const Where&... where, const std::string& path,
+                              LoadedRuntimeAnimatorControllerFunc func, bool isSync = IsSyncMode) {
+    LoadOfKind(where..., {.assetPath = path,
+                          .isSyncMode = isSync,
+                          .assetType = UAssetType::RuntimeAnimatorController,
+                          .loadedRuntimeAnimatorControllerFunc = std::move(func)});
   }
-  void LoadScriptableObject(const std::string& path, LoadedScriptableObjectFunc func,
+  void LoadScriptableObject(const Where&... where, const std::string& path, LoadedScriptableObjectFunc func,
                             bool isSync = IsSyncMode) {
-    LoadOfKind({.assetPath = path,
-                .isSyncMode = isSync,
-                .assetType = UAssetType::ScriptableObject,
-                .loadedScriptableObjectFunc = std::move(func)});
+    LoadOfKind(where..., {.assetPath = path,
+                          .isSyncMode = isSync,
+                          .assetType = UAssetType::ScriptableObject,
+                          .loadedScriptableObjectFunc = std::move(func)});
   }
 
   template <class T>
-  Asset<T> SyncLoad(const std::string& path) {
-    return Fetch(path, AssetKind::Of<T>()).template As<T>();
+  Asset<T> SyncLoad(const Where&... where, const std::string& path) {
+    return SyncLoadAsset(where..., path, AssetKind::Of<T>()).template As<T>();
   }
   /// Nothing for `Generic`, and for a value that is no kind.
-  AnyAsset SyncLoadTypeAsset(const std::string& path, UAssetType type);
-  AnyAsset SyncLoadObject(const std::string& path) { return SyncLoadTypeAsset(path, UAssetType::Object); }
-  Handle<SceneObject> SyncLoadGameObject(const std::string& path) {
-    return InstantiateAsset(SyncLoadPrefab(path));
+  AnyAsset SyncLoadTypeAsset(const Where&... where, const std::string& path, UAssetType type);
+  AnyAsset SyncLoadObject(const Where&... where, const std::string& path) {
+    return SyncLoadTypeAsset(where..., path, UAssetType::Object);
   }
-  Asset<ObjectTemplate> SyncLoadPrefab(const std::string& path) {
-    return SyncLoadTypeAsset(path, UAssetType::Prefab).As<ObjectTemplate>();
+  Handle<SceneObject> SyncLoadGameObject(const Where&... where, const std::string& path) {
+    return InstantiateAsset(SyncLoadPrefab(where..., path));
   }
-  Asset<Sprite> SyncLoadSprite(const std::string& path) {
-    return SyncLoadTypeAsset(path, UAssetType::Sprite).As<Sprite>();
+  Asset<ObjectTemplate> SyncLoadPrefab(const Where&... where, const std::string& path) {
+    return SyncLoadTypeAsset(where..., path, UAssetType::Prefab).template As<ObjectTemplate>();
   }
-  Asset<Texture> SyncLoadTexture(const std::string& path) {
-    return SyncLoadTypeAsset(path, UAssetType::Texture).As<Texture>();
+  Asset<Sprite> SyncLoadSprite(const Where&... where, const std::string& path) {
+    return SyncLoadTypeAsset(where..., path, UAssetType::Sprite).template As<Sprite>();
   }
-  Asset<AudioClip> SyncLoadAudioClip(const std::string& path) {
-    return SyncLoadTypeAsset(path, UAssetType::AudioClip).As<AudioClip>();
+  Asset<Texture> SyncLoadTexture(const Where&... where, const std::string& path) {
+    return SyncLoadTypeAsset(where..., path, UAssetType::Texture).template As<Texture>();
   }
-  Asset<TextAsset> SyncLoadTextAsset(const std::string& path) {
-    return SyncLoadTypeAsset(path, UAssetType::TextAsset).As<TextAsset>();
+  Asset<AudioClip> SyncLoadAudioClip(const Where&... where, const std::string& path) {
+    return SyncLoadTypeAsset(where..., path, UAssetType::AudioClip).template As<AudioClip>();
   }
-  Asset<Material> SyncLoadMaterial(const std::string& path) {
-    return SyncLoadTypeAsset(path, UAssetType::Material).As<Material>();
+  Asset<TextAsset> SyncLoadTextAsset(const Where&... where, const std::string& path) {
+    return SyncLoadTypeAsset(where..., path, UAssetType::TextAsset).template As<TextAsset>();
   }
-  Asset<Shader> SyncLoadShader(const std::string& path) {
-    return SyncLoadTypeAsset(path, UAssetType::Shader).As<Shader>();
+  Asset<Material> SyncLoadMaterial(const Where&... where, const std::string& path) {
+    return SyncLoadTypeAsset(where..., path, UAssetType::Material).template As<Material>();
   }
-  Asset<Font> SyncLoadFont(const std::string& path) {
-    return SyncLoadTypeAsset(path, UAssetType::Font).As<Font>();
+  Asset<Shader> SyncLoadShader(const Where&... where, const std::string& path) {
+    return SyncLoadTypeAsset(where..., path, UAssetType::Shader).template As<Shader>();
   }
-  Asset<VideoClip> SyncLoadVideoClip(const std::string& path) {
-    return SyncLoadTypeAsset(path, UAssetType::VideoClip).As<VideoClip>();
+  Asset<Font> SyncLoadFont(const Where&... where, const std::string& path) {
+    return SyncLoadTypeAsset(where..., path, UAssetType::Font).template As<Font>();
   }
-  Asset<SkeletonData> SyncLoadAnimatorController(const std::string& path) {
-    return SyncLoadTypeAsset(path, UAssetType::RuntimeAnimatorController).As<SkeletonData>();
+  Asset<VideoClip> SyncLoadVideoClip(const Where&... where, const std::string& path) {
+    return SyncLoadTypeAsset(where..., path, UAssetType::VideoClip).template As<VideoClip>();
   }
-  Asset<XmlDocument> SyncLoadScriptableObject(const std::string& path) {
-    return SyncLoadTypeAsset(path, UAssetType::ScriptableObject).As<XmlDocument>();
+  Asset<SkeletonData> SyncLoadAnimatorController(const Where&... where, const std::string& path) {
+    return SyncLoadTypeAsset(where..., path, UAssetType::RuntimeAnimatorController)
+        .template As<SkeletonData>();
+  }
+  Asset<XmlDocument> SyncLoadScriptableObject(const Where&... where, const std::string& path) {
+    return SyncLoadTypeAsset(where..., path, UAssetType::ScriptableObject).template As<XmlDocument>();
   }
 
-  /// The two roads that all of the above take. `kind` says how the request's asset is read.
-  virtual void Request(ResLoadRequest request, const AssetKind& kind) = 0;
-  virtual AnyAsset Fetch(const std::string& path, const AssetKind& kind) = 0;
+  /// The two roads that all of the above take. `kind` stands for the type that the load asks for: it says how
+  /// the asset is read and what the caller gets for it.
+  virtual void LoadAsset(const Where&... where, ResLoadRequest request, const AssetKind& kind) = 0;
+  virtual AnyAsset SyncLoadAsset(const Where&... where, const std::string& path, const AssetKind& kind) = 0;
 
  protected:
-  ~TypedLoads() = default;
+  ~BasicTypedLoads() = default;
 
  private:
   /// Requests a load of the request's own kind.
-  void LoadOfKind(ResLoadRequest request);
+  void LoadOfKind(const Where&... where, ResLoadRequest request);
 
   template <class T>
   static LoadedObjectFunc Typed(LoadedFunc<T> func) {
@@ -173,5 +192,11 @@ class TypedLoads {
     return [func = std::move(func)](const Asset<T>& asset) { func(asset); };
   }
 };
+
+extern template class BasicTypedLoads<>;
+extern template class BasicTypedLoads<std::string>;
+
+/// The loads by asset path.
+using TypedLoads = BasicTypedLoads<>;
 
 }  // namespace Keltrin

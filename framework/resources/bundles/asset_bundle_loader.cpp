@@ -7,14 +7,13 @@
 
 namespace Keltrin {
 
-void AssetBundleLoader::LoadAsset(std::string_view abName, std::string assetName, ABLoadRequest loadReq) {
+void AssetBundleLoader::LoadAsset(const std::string& abName, ResLoadRequest request, const AssetKind& kind) {
   const std::optional<std::string> name = m_mgr->GetCheckABName(abName);
-  loadReq.abName = name.value_or("");
-  loadReq.assetName = std::move(assetName);
+  std::string assetName = std::exchange(request.assetPath, {});
+  ABLoadRequest loadReq{std::move(request), name.value_or(""), std::move(assetName), kind};
   if (!name) {
     loadReq.OnLoaded({});
   } else if (loadReq.isSyncMode) {
-    const AssetKind& kind = loadReq.inLoadType;
     loadReq.OnLoaded(kind.fromLoaded(SyncGetAssetBundle(*name, loadReq.assetName, kind)));
   } else {
     const auto [waiting, isFirst] = m_mgr->m_requests.try_emplace(*name);
@@ -23,10 +22,10 @@ void AssetBundleLoader::LoadAsset(std::string_view abName, std::string assetName
   }
 }
 
-AnyAsset AssetBundleLoader::SyncLoadAsset(std::string_view abName, const std::string& assetName,
+AnyAsset AssetBundleLoader::SyncLoadAsset(const std::string& abName, const std::string& assetName,
                                           const AssetKind& kind) {
   const std::optional<std::string> name = m_mgr->GetCheckABName(abName);
-  return name ? SyncGetAssetBundle(*name, assetName, kind) : AnyAsset();
+  return name ? kind.fromLoaded(SyncGetAssetBundle(*name, assetName, kind)) : AnyAsset();
 }
 
 AnyAsset AssetBundleLoader::SyncGetAssetBundle(const std::string& abName, const std::string& assetName,
@@ -79,11 +78,22 @@ void AssetBundleLoader::CheckAsset(const AnyAsset& asset, const std::string& abN
 }
 
 Routine AssetBundleLoader::OnGetAssetBundle(std::string abName) {
-  if (!m_mgr->GetLoadedAssetBundle(abName)) co_await OnLoadAssetBundle(abName);
+  if (!m_mgr->GetLoadedAssetBundle(abName)) {
+    // One that is being opened because another bundle needs it is awaited rather than opened a second time.
+    if (m_mgr->m_loadDepABReqList.contains(abName)) {
+      while (m_mgr->m_loadDepABReqList.contains(abName)) co_await Wait::EndOfFrame();
+    } else {
+      co_await OnLoadAssetBundle(abName);
+    }
+  }
   if (!m_mgr->GetLoadedAssetBundle(abName)) {
     // The waiting requests are still answered, with nothing, as for a missing asset: a caller that counts its
     // answers, as a preload does, would otherwise wait for ever.
     LogUtil::LogError("[AssetBundleLoader]OnGetAssetBundle Error: Dependency Incomplete " + abName);
+  }
+  if (!m_mgr->m_requests.contains(abName)) {
+    LogUtil::LogError("[AssetBundleLoader]OnGetAssetBundle Error: LoadReqs Is Null " + abName);
+    co_return;
   }
   // An answer may add requests to the list, or close the bundle.
   for (std::size_t i = 0; i < m_mgr->m_requests.at(abName).size(); ++i) {
@@ -98,20 +108,29 @@ Routine AssetBundleLoader::OnGetAssetBundle(std::string abName) {
 }
 
 Routine AssetBundleLoader::OnLoadAssetBundle(std::string abName) {
-  if (!m_mgr->m_opening.insert(abName).second) {
-    while (m_mgr->m_opening.contains(abName)) co_await Wait::EndOfFrame();
-    co_return;
-  }
   co_await OnLoadAssetBundleDependencies(abName);
   co_await Wait::NextFrame();
   OpenAndStore(abName);
-  m_mgr->m_opening.erase(abName);
+}
+
+Routine AssetBundleLoader::OnLoadDepAssetBundle(std::string abName) {
+  co_await OnLoadAssetBundle(abName);
+  m_mgr->m_loadDepABReqList.erase(abName);
 }
 
 Routine AssetBundleLoader::OnLoadAssetBundleDependencies(std::string abName) {
   const std::vector<std::string> dependencies = m_mgr->GetABAllDependencies(abName);
   for (const std::string& dependency : dependencies) {
-    if (!m_mgr->FindOpen(dependency)) co_await OnLoadAssetBundle(dependency);
+    const auto isBeingOpened = [&] {
+      return m_mgr->m_requests.contains(dependency) || m_mgr->m_loadDepABReqList.contains(dependency);
+    };
+    if (!m_mgr->FindOpen(dependency) && !isBeingOpened()) {
+      m_mgr->m_loadDepABReqList.insert(dependency);
+      co_await OnLoadDepAssetBundle(dependency);
+    }
+    // Another routine is opening it. The wait also ends when that opening fails, which would otherwise hold
+    // this bundle for ever.
+    while (!m_mgr->FindOpen(dependency) && isBeingOpened()) co_await Wait::EndOfFrame();
     Depend(abName, dependency);
   }
 }

@@ -7,33 +7,14 @@ namespace Keltrin {
 
 /// Opens bundles with their dependencies and takes assets out of them, at once or over frames. Each asset
 /// taken, found or not, raises its bundle's count until `AssetBundleMgr::UnloadAsset`. Whatever goes wrong is
-/// logged and answered with nothing.
-class AssetBundleLoader : public SingletonMono<AssetBundleLoader> {
+/// logged and answered with nothing. The loads of every kind name the bundle, then the asset's bare name:
+/// `SyncLoadSprite("atlas/commonfish.bytes", "sardine")`.
+class AssetBundleLoader : public SingletonMono<AssetBundleLoader>, public BasicTypedLoads<std::string> {
  public:
-  /// The loads of every kind, on one bundle: `In("atlas/commonfish.bytes").SyncLoadSprite("sardine")`.
-  class Loads final : public TypedLoads {
-   public:
-    Loads(Handle<AssetBundleLoader> loader, std::string abName)
-        : m_loader(loader), m_abName(std::move(abName)) {}
-
-    void Request(ResLoadRequest request, const AssetKind& kind) override {
-      std::string assetName = std::exchange(request.assetPath, {});
-      m_loader->LoadAsset(m_abName, std::move(assetName), {std::move(request), {}, {}, kind});
-    }
-    AnyAsset Fetch(const std::string& assetName, const AssetKind& kind) override {
-      return kind.fromLoaded(m_loader->SyncLoadAsset(m_abName, assetName, kind));
-    }
-
-   private:
-    Handle<AssetBundleLoader> m_loader;
-    std::string m_abName;
-  };
-
-  Loads In(std::string abName) { return {this, std::move(abName)}; }
-
-  /// Requests for one bundle are answered in order, and open it once.
-  void LoadAsset(std::string_view abName, std::string assetName, ABLoadRequest loadReq);
-  AnyAsset SyncLoadAsset(std::string_view abName, const std::string& assetName, const AssetKind& kind);
+  /// Requests for one bundle are answered in order, and open it once. The request's path is the asset's name.
+  void LoadAsset(const std::string& abName, ResLoadRequest request, const AssetKind& kind) override;
+  AnyAsset SyncLoadAsset(const std::string& abName, const std::string& assetName,
+                         const AssetKind& kind) override;
 
   // These take a name that the manifest lists, as it stands there.
 
@@ -56,6 +37,9 @@ class AssetBundleLoader : public SingletonMono<AssetBundleLoader> {
 
   Routine OnGetAssetBundle(std::string abName);
   Routine OnLoadAssetBundle(std::string abName);
+  /// `OnLoadAssetBundle` for a bundle that others need; `AssetBundleMgr::m_loadDepABReqList` names it
+  /// meanwhile.
+  Routine OnLoadDepAssetBundle(std::string abName);
   Routine OnLoadAssetBundleDependencies(std::string abName);
 
   /// Counts `dependency`, if it is open, once for `abName`.

@@ -30,6 +30,13 @@ void AssetBundleMgr::InitAssetBundleManifest() {
 void AssetBundleMgr::Dispose() {
   BaseMgr::Dispose();
   UnloadAllLoadedAB();
+  m_abManifest = {};
+  m_abPakList = {};
+  m_staticBundles = {};
+  m_open = {};
+  m_dependencies = {};
+  m_requests = {};
+  m_loadDepABReqList = {};
 }
 
 std::optional<std::string> AssetBundleMgr::GetCheckABName(std::string_view abName) const {

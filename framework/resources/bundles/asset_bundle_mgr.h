@@ -30,7 +30,7 @@ struct AssetBundleItem : Trackable {
 struct ABLoadRequest : ResLoadRequest {
   std::string abName;     ///< As `AssetBundleMgr::GetCheckABName` gave it.
   std::string assetName;  ///< Inside the bundle.
-  AssetKind inLoadType;   ///< How the asset is read out of the bundle.
+  AssetKind inLoadType;   ///< How the asset is read out of the bundle: its `AssetTypeConst` kind, or `T`'s.
 };
 
 /// The bookkeeping of bundles: which exist, which are open and who waits for them. `AssetBundleLoader` opens
@@ -42,6 +42,7 @@ class AssetBundleMgr : public BaseMgr<AssetBundleMgr> {
   void InitAssetBundle(const Action& onComplete);
   /// A manifest that cannot be read is logged and lists nothing.
   void InitAssetBundleManifest();
+  /// Closes every bundle and forgets the manifest, the static bundles and the waiting requests.
   void Dispose() override;
 
   void AddStaticAssetBundle(std::string assetBundlePak) { m_staticBundles.insert(std::move(assetBundlePak)); }
@@ -85,7 +86,7 @@ class AssetBundleMgr : public BaseMgr<AssetBundleMgr> {
   std::map<std::string, std::vector<std::string>>
       m_dependencies;                                            ///< Those whose counts a bundle has raised.
   std::map<std::string, std::vector<ABLoadRequest>> m_requests;  ///< Waiting for their bundle, oldest first.
-  std::set<std::string> m_opening;                               ///< Being opened by a routine.
+  std::set<std::string> m_loadDepABReqList;                      ///< Being opened because others need them.
 };
 
 }  // namespace Keltrin

@@ -66,9 +66,8 @@ class BundleTest : public testing::Test {
 TEST_F(BundleTest, ATemplateBringsItsPictureAndClosingRunsDownTheDependencies) {
   for (const bool isSync : {true, false}) {
     Handle<SceneObject> buoy;
-    loader.In("Prefab/Props.bytes")
-        .LoadGameObject(
-            "buoy", [&](Handle<SceneObject> go) { buoy = go; }, isSync);
+    loader.LoadGameObject(
+        "Prefab/Props.bytes", "buoy", [&](Handle<SceneObject> go) { buoy = go; }, isSync);
     EXPECT_EQ(static_cast<bool>(buoy), isSync);
     RunFrames(10);
     EXPECT_EQ(OpenBundles(), (Counts{{kProps, 1}, {kRed, 1}}));
@@ -84,9 +83,9 @@ TEST_F(BundleTest, ATemplateBringsItsPictureAndClosingRunsDownTheDependencies) {
 }
 
 TEST_F(BundleTest, RequestsOfOneFrameShareAnOpeningAndAreAnsweredInOrder) {
-  for (const char* name : {"two", "three", "one"}) loader.In(kNotes).LoadTextAsset(name, NoteText());
-  loader.In(kRed).LoadSprite("red", {});
-  loader.In(kProps).LoadPrefab("buoy", {});
+  for (const char* name : {"two", "three", "one"}) loader.LoadTextAsset(kNotes, name, NoteText());
+  loader.LoadSprite(kRed, "red", {});
+  loader.LoadPrefab(kProps, "buoy", {});
   RunFrames(1);
   mgr.UnloadNullReferenceAB();
   RunFrames(10);
@@ -107,13 +106,13 @@ TEST_F(BundleTest, AStaticBundleOutlivesItsCount) {
 }
 
 TEST_F(BundleTest, UnknownAndBrokenBundlesAnswerWithNothing) {
-  loader.In("Data/Other.bytes").LoadTextAsset("one", NoteText());
+  loader.LoadTextAsset("Data/Other.bytes", "one", NoteText());
   EXPECT_THAT(log.errors, ElementsAre("[AssetBundleMgr]GetCheckABPakName Error:data/other.bytes"));
 
   File::Write(mgr.GetFullLoadPath(kRed), "no archive");
-  EXPECT_FALSE(loader.In(kProps).SyncLoadPrefab("buoy"));
-  loader.In(kProps).LoadTextAsset("buoy", NoteText());
-  loader.In(kRed).LoadTextAsset("red", NoteText());
+  EXPECT_FALSE(loader.SyncLoadPrefab(kProps, "buoy"));
+  loader.LoadTextAsset(kProps, "buoy", NoteText());
+  loader.LoadTextAsset(kRed, "red", NoteText());
   RunFrames(10);
   EXPECT_THAT(answers, ElementsAre("nothing", "nothing", "nothing"));
   EXPECT_THAT(log.errors, testing::Contains(HasSubstr("Dependency Incomplete prefab/props.bytes")));
@@ -140,7 +139,7 @@ TEST(GameBundles, TheGamesOwnAssetsPackAndLoad) {
   AssetBundleMgr::Instance().InitAssetBundle({});
   for (const char* path : {"Skeleton/boat", "Atlas/BoxFish/treasure_chest", "DynamicFont/GreeceBlack"}) {
     const auto [pakName, assetName] = ResMgr::GetPakAndAssetName(path);
-    EXPECT_TRUE(AssetBundleLoader::Instance().In(pakName).SyncLoadObject(assetName)) << path;
+    EXPECT_TRUE(AssetBundleLoader::Instance().SyncLoadObject(pakName, assetName)) << path;
   }
   EXPECT_THAT(AssetBundleMgr::Instance().GetABAllDependencies("skeleton/boat.bytes"),
               testing::Not(IsEmpty()));
