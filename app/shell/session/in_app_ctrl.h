@@ -20,6 +20,7 @@ class InAppCtrl : public BaseCtrl {
 
  private:
   void OnInit() override { Instance = this; }
+  void OnDispose() override { Instance = nullptr; }
   void AddListener() override;
   void OnGameStart();
   void OnInfo(const Protocol::S2C_info& reply);

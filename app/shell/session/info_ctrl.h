@@ -27,6 +27,7 @@ class InfoCtrl : public BaseCtrl {
 
  private:
   void OnInit() override;
+  void OnDispose() override { Instance = nullptr; }
   void AddServerListener() override;
   void OnInfo(const Protocol::S2C_info& reply);
   void OnInvited(const Protocol::S2C_invited& reply);

@@ -74,10 +74,12 @@ void LoginCtrl::OnInit() {
   m_loginModel = ModuleMgr::Instance().GetModel<LoginModel>();
 }
 
+void LoginCtrl::OnDispose() { Instance = nullptr; }
+
 void LoginCtrl::AddListener() {
   AppDispatcher& app = AppDispatcher::Instance();
   ListenFirst(ChannelDispatcher::Instance(), ChannelRawMsg::NetworkStatusChanged_True,
-              {this, &LoginCtrl::OnWSNetReConnectLogin});
+              {this, &LoginCtrl::OnNetworkStatusChangedTrue});
   ListenFirst(app, AppMsg::WebSocketServer_ConnectFailed, {this, &LoginCtrl::OnWSNetReConnectLogin});
   ListenFirst(app, AppMsg::WebSocketServer_Disconnect, {this, &LoginCtrl::OnWSNetReConnectLogin});
   ListenFirst(app, AppMsg::WebSocketServer_Exception, {this, &LoginCtrl::OnConnectWebSocketException});
@@ -185,6 +187,9 @@ void LoginCtrl::LoginProcess(const S2C_reg_login& reply) {
     return LoginFailed("incomplete reply");
   S2C_reg_login_data& login = m_loginModel->loginData.emplace(*reply.data);
   m_loginModel->isNewUser = login.login_days == 1 && login.login_cnt == 1;
+  // The operation config comes before the player info: merging that info announces `Info_Updated`, and the
+  // screens that hear it read the cash rules and the invitation rules from `loginData.conf`. A relogin
+  // whose reply leaves the config out (the cached one is current) would find it empty.
   if (login.conf) {
     m_cache.SaveOperationConfig(*login.conf, login.conf_hash);
   } else {
@@ -276,6 +281,11 @@ void LoginCtrl::ResumeAutoReConnect() {
   m_isAutoReConnecting = false;
   m_autoReConnectTimes = 0;
   m_autoReConnectDelayTime = 1;
+}
+
+void LoginCtrl::OnNetworkStatusChangedTrue() {
+  ResumeAutoReConnect();
+  AutoReConnectLogin();
 }
 
 void LoginCtrl::OnWSNetReConnectLogin() {

@@ -44,6 +44,7 @@ class LoginCtrl : public BaseCtrl {
 
  private:
   void OnInit() override;
+  void OnDispose() override;
   void AddListener() override;
 
   bool IsReLogin() const { return m_loginTimes > 0; }
@@ -62,6 +63,7 @@ class LoginCtrl : public BaseCtrl {
   void OnDownConfig(bool isError, const HttpResponse& response);
   void DownConfigInBackground();
 
+  void OnNetworkStatusChangedTrue();
   void OnWSNetReConnectLogin();
   void OnConnectWebSocketException();
   void OnAppPauseFalse();
