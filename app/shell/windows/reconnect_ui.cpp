@@ -24,8 +24,8 @@ void ReconnectUI::SetUIInfo(UIInfo& info) {
 }
 
 void ReconnectUI::OnOpen(const Payload&) {
-  ui->com_btnStatus->btn_retry->onClick.Set({this, &ReconnectUI::OnRetry});
-  ui->com_btnStatus->btn_help->onClick.Set({this, &ReconnectUI::OnHelp});
+  ui->com_btnStatus->btn_retry->onClick.Set({Ctrl(), &ReconnectUICtrl::OnRetry});
+  ui->com_btnStatus->btn_help->onClick.Set({Ctrl(), &ReconnectUICtrl::OnHelp});
   ui->text_code->SetText(Channel::Current().aid() + "\nver" + Channel::Current().ver());
   CloseWait();
   // The layout's line is a sample; the first frame must already show the real state.
@@ -57,7 +57,11 @@ void ReconnectUI::ShowHelp() {
                                                      Format("{0},{1}", ToString(*m_state), IsGameShown()));
 }
 
-void ReconnectUI::OnRetry() {
+std::string ReconnectUI::GetErrStatus() const {
+  return Format("Error: Network error: {0}, GameSence Shown: {1}", ui->text_status->Text(), IsGameShown());
+}
+
+void ReconnectUICtrl::OnRetry() {
   using enum WSNetState;
   const WSNetState state = WSNetMgr::Instance().state;
   if (state == RequestConfiging || state == LoginFailed_MustDelay || state == PreferencesParseError ||
@@ -67,9 +71,8 @@ void ReconnectUI::OnRetry() {
   SendUI(UICtrlMsg::GameLoadingUI_Open);
 }
 
-void ReconnectUI::OnHelp() {
-  Channel::Current().feedback(
-      Format("Error: Network error: {0}, GameSence Shown: {1}", ui->text_status->Text(), IsGameShown()));
+void ReconnectUICtrl::OnHelp() {
+  if (ui) Channel::Current().feedback(ui->GetErrStatus());
 }
 
 void ReconnectUICtrl::AddListener() {

@@ -7,13 +7,17 @@
 
 namespace ProjectApp {
 
+class ReconnectUICtrl;
+
 /// Shows the link's state while it is in trouble, with a retry button and, once nothing has changed for a
 /// while, a way to ask for help.
-class ReconnectUI : public Screen<UI::CS603_gameWindows::com_retry> {
+class ReconnectUI : public Screen<UI::CS603_gameWindows::com_retry, ReconnectUICtrl> {
  public:
   /// Counts down the wait that the server asked for.
   void ShowWait(int seconds);
   void CloseWait() { ui->text_time->SetAlpha(0); }
+  /// What the help button sends: the state line as shown, and whether the game is past its loading screen.
+  std::string GetErrStatus() const;
 
  private:
   void SetUIInfo(UIInfo& info) override;
@@ -21,8 +25,6 @@ class ReconnectUI : public Screen<UI::CS603_gameWindows::com_retry> {
   void Update() override;
   void SetReconnectStatus(WSNetState state);
   void ShowHelp();
-  void OnRetry();
-  void OnHelp();
 
   std::optional<WSNetState> m_state;
   float m_time = 0;
@@ -37,6 +39,10 @@ class ReconnectUICtrl : public ScreenCtrl<ReconnectUI> {
   /// Refused while it is forbidden or the update window is up.
   void OpenUI(const Payload& args = {}) override;
   void CloseUI(const Payload& args = {}) override;
+  /// Connects again, unless the link is in a state that ends on its own or cannot be mended by a retry.
+  void OnRetry();
+  /// Hands the window's error text to the host's feedback form.
+  void OnHelp();
 
  private:
   void AddListener() override;

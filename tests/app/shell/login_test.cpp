@@ -72,6 +72,30 @@ TEST_F(SecureLogin, AServerThatNeverAnswersTheLoginLeavesARetry) {
   EXPECT_FALSE(game->IsOpen("ReconnectUI"));
 }
 
+// Help is offered once the state has stood for 5 s, and its text tells whether the game had been shown.
+TEST_F(SecureLogin, TheHelpTextSaysWhetherTheGameWasShown) {
+  const std::string help = "ReconnectUI/com_btnStatus/btn_help";
+  answersLogins = false;
+  Launch();
+  Await("ReconnectUI", 21);
+  game->Wait(5.5);
+  game->Tap(help);
+  EXPECT_EQ(Logged("feedback Error: Network error: Status :Logining, GameSence Shown: False"), 1);
+
+  answersLogins = true;
+  game->Tap("ReconnectUI/com_btnStatus/btn_retry");
+  Await("MainUI");
+  answersLogins = false;
+  answersHeartbeats = false;
+  Await("ReconnectUI", 12);
+  // The state stands once the reconnect attempt waits for its answer.
+  for (int step = 0; step < 20 && Text("ReconnectUI/text_status") != "Status :Logining"; ++step)
+    game->Wait(0.5);
+  game->Wait(5.5);
+  game->Tap(help);
+  EXPECT_EQ(Logged("GameSence Shown: True"), 1);
+}
+
 TEST_F(SecureLogin, LaterLoginsNameWhatIsCachedAndReadItWhenTheServerSendsNothing) {
   OfferSettings("h1", GameSettings(41));
   Start();
