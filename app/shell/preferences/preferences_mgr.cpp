@@ -43,7 +43,7 @@ void PreferencesMgr::Init() {
 
 void PreferencesMgr::StartUp() {
   m_autoDelaySaveTimer = TimerUtil::GlobalTimer()->AddLoopTimer(PreferencesConst::AutoDelaySaveTimeInterval,
-                                                                {this, &PreferencesMgr::ImmediatelySendSave});
+                                                                {this, &PreferencesMgr::OnAutoDelaySave});
 }
 
 void PreferencesMgr::Dispose() {
@@ -61,7 +61,7 @@ void PreferencesMgr::InitPreferences() {
   SendCtrl(CtrlMsg::Preferences_Inited);
 }
 
-void PreferencesMgr::ImmediatelySendSave() {
+void PreferencesMgr::OnAutoDelaySave() {
   if (m_preferences) m_sync.Flush(*m_preferences, m_data_ver);
 }
 

@@ -40,14 +40,17 @@ class PreferencesMgr : public BaseMgr<PreferencesMgr>, private Subscriber {
 
   void Init() override;
   void StartUp() override;
-  void DisposeBefore() override { ImmediatelySendSave(); }
+  void DisposeBefore() override { OnAutoDelaySave(); }
   void Dispose() override;
 
   /// Takes the record and the balances from the login reply, then sends `Preferences_Inited`.
   void InitPreferences();
   bool IsLoaded() const { return m_preferences.has_value(); }
   /// Flushes without waiting for the timer.
-  void ImmediatelySendSave();
+  void ImmediatelySendSave() { OnAutoDelaySave(); }
+
+  /// The member of a flush that carries the data version.
+  static constexpr const char* DataVerKey = "data_ver";
 
   /// The whole record.
   JsonValue ToJson() const;
@@ -180,6 +183,8 @@ class PreferencesMgr : public BaseMgr<PreferencesMgr>, private Subscriber {
   void SetBig(std::string_view key, std::string& field, const BigInteger& value);
   void SaveCollection(std::string_view key);
 
+  /// The flush: every 5 seconds, when the app goes to the background and when the game quits.
+  void OnAutoDelaySave();
   void OnInfo(const Protocol::S2C_info& reply);
   void OnUpdateUSD(const Protocol::S2C_update_usd& reply);
   void OnUpdateCredit(const Protocol::S2C_update_credit& reply);

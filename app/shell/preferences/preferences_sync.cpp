@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/shell/preferences/preferences_msg.h"
+#include "app/shell/preferences/preferences_mgr.h"
 
 namespace ProjectApp {
 
@@ -18,7 +18,7 @@ void PreferencesSync::Flush(const Protocol::Preferences& record, std::int64_t& d
   const JsonValue values = ToJsonValue(record);
   auto& data = m_message.data.emplace();
   for (const std::string& key : m_waitingKeys) data[key] = values[key];
-  data[PreferencesMsg::data_ver] = dataVer;
+  data[PreferencesMgr::DataVerKey] = dataVer;
   // Keys whose send the link refused stay waiting and go with the next flush, whether or not more change:
   // nothing else would carry them to the server.
   if (!m_message.Send()) return;
