@@ -65,8 +65,9 @@ bool CommonInitCtrl::ChoosesSubscription() const {
   if (GameStartConst::OpenReferralCode && (!GameStartConst::OpenSubscribe || Global().IsVip())) return false;
   if (GameStartConst::OpenSubscribe && (!GameStartConst::OpenReferralCode || Invitations().Invited()))
     return true;
-  const float chance = Prefs().GameStartCount() % 2 != 0 ? 1 : 0;
-  return Random::Value() <= chance;
+  const std::array<float, 2>& chances =
+      Prefs().GameStartCount() % 2 != 0 ? pluralProbability : singularProbability;
+  return Random::Value() <= chances[0];
 }
 
 void CommonInitCtrl::AddStep(bool isSwitchedOn, bool (*isDue)(), MsgId openMsg, bool hasScreen) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "app/shell/messages.h"
 #include "framework/core/base_ctrl.h"
 #include "framework/core/task_sequence.h"
@@ -28,6 +30,11 @@ class CommonInitCtrl : public BaseCtrl {
   /// A step that sends `openMsg` if `isDue` says so, and then waits for the popup unless no screen answers
   /// it.
   void AddStep(bool isSwitchedOn, bool (*isDue)(), MsgId openMsg, bool hasScreen);
+
+  /// The chances of the subscription offer over the referral code at an even and at an odd game-start count
+  /// (the first of each pair; an even count picks the offer only when the draw is exactly 0).
+  static constexpr std::array<float, 2> singularProbability{0, 1};
+  static constexpr std::array<float, 2> pluralProbability{1, 0};
 
   Owned<TaskSequence> m_taskSequence;
   Handle<TaskProcedure> m_procedure;  ///< The step that waits for its popup.

@@ -276,6 +276,18 @@ TEST_F(Services, ThePopupSequenceChoosesItsStepsByThePlayer) {
     }
   }
   EXPECT_EQ(Logged("GameStartProcess End"), 6);
+
+  // Neither a subscriber nor invited: an odd count of starts offers the subscription, an even one the code.
+  Global().InfoData().basic->IAP_items.clear();
+  Global().UserPersonal().invited = 0;
+  Prefs().SetLoginGameTodayTimes(3);
+  for (int start = 0; start < 2; ++start) {
+    SendCtrl(CtrlMsg::GameStartProcess);
+    game->Wait(0.1);
+    SendCtrl(CtrlMsg::NextGameStartProcess);
+    game->Wait(0.1);
+    EXPECT_EQ(opened.Take(), Prefs().GameStartCount() % 2 != 0 ? "subscribe" : "referral");
+  }
 }
 
 // A timed event is reported once, in milliseconds, and only within its limit.
