@@ -76,18 +76,48 @@ void LoginUICtrl::OnFaceBooKLogin() { Channel::Current().facebookLogin(); }
 
 void LoginUICtrl::OnGoogleLogin() { Channel::Current().googleLogin(); }
 
-void CommonCongratulationUI::OnOpen(const Payload& data) {
-  const auto& reward = data.As<CommonCongratulateData>();
-  m_callback = reward.callback;
-  ui->gld_reward->SetUrl(CommonLoadMgr::Instance().LoadGameFguiUrl(reward.rewardUrl));
-  ui->text_content->SetText(Format(reward.rewardContent, reward.rewardNumber));
-  ui->btn_get->onClick.Set({this, [this] { std::exchange(m_callback, {})(); }});
-  ui->btn_get->SetTouchable(false);
-  ui->tra_open->SetHook("end", {this, [this] { ui->btn_get->SetTouchable(true); }});
-  ui->tra_open->Play();
+void CommonCongratulationUI::InitUICom() {
+  btn_get->onClick.Set({this, &CommonCongratulationUI::GetEvent});
+  btn_get->SetTouchable(false);
+  InitOpenTransition();
+}
+
+void CommonCongratulationUI::InitOpenTransition() {
+  tra_open->SetHook("end", {this, [this] { btn_get->SetTouchable(true); }});
+}
+
+void CommonCongratulationUI::OnOpen(const Payload& args) {
+  if (const auto* given = args.TryAs<CommonCongratulateData>()) data = *given;
+  SetRewardInfo();
+  PlayOpenTransition();
+}
+
+void CommonCongratulationUI::GetEvent() {
+  if (data && data->callback) std::exchange(data, std::nullopt)->callback();
+}
+
+void CommonCongratulationUI::SetRewardInfo() {
+  SetRewardUrl();
+  SetRewardContentText();
+}
+
+void CommonCongratulationUI::SetRewardUrl() {
+  gld_reward->SetUrl(CommonLoadMgr::Instance().LoadGameFguiUrl(data->rewardUrl));
+}
+
+void CommonCongratulationUI::SetRewardContentText() {
+  text_content->SetText(Format(data->rewardContent, data->rewardNumber));
+}
+
+void CommonCongratulationUIRealize::OnBind() {
+  gld_reward = ui->gld_reward;
+  text_content = ui->text_content;
+  btn_get = ui->btn_get;
+  tra_open = ui->tra_open;
 }
 
 void CommonCongratulationUICtrl::OpenUI(const Payload& data) {
+  // Only the reward's own action closes the window, so one opened without a reward could not be left.
   if (!data.TryAs<CommonCongratulateData>()) return;
   // One that comes while another is up waits for it to close: dropped, its reward and callback would be lost.
   ui ? m_waiting.push_back(data) : ScreenCtrl::OpenUI(data);

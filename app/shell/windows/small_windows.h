@@ -94,14 +94,37 @@ class LoginUICtrl : public ScreenCtrl<LoginUIRealize> {
 
 /// The shared reward popup: an icon, a line, and one button that runs the caller's action once.
 class CommonCongratulationUI : public Screen<UI::CS605_congratulation::com_congratulation> {
+ protected:
+  Handle<Gui::Loader> gld_reward;
+  Handle<Gui::TextField> text_content;
+  Handle<Gui::Button> btn_get;
+  Handle<Gui::Transition> tra_open;
+
+ private:
   void SetUIInfo(UIInfo& info) override { DescribePopup(info); }
+  void OnOpenBefore(const Payload&) override { InitUICom(); }
   void OnOpen(const Payload& data) override;
 
-  Action m_callback;
+  void InitUICom();
+  /// The button takes no touch until the opening has played to its "end" label.
+  void InitOpenTransition();
+  /// Runs the caller's action once; the action sees to the closing of the window.
+  void GetEvent();
+  void SetRewardInfo();
+  void SetRewardUrl();
+  void SetRewardContentText();
+  void PlayOpenTransition() { tra_open->Play(); }
+
+  Nullable<CommonCongratulateData> data;
+};
+
+/// The reward popup as it opens: it takes its four children from its component.
+class CommonCongratulationUIRealize : public CommonCongratulationUI {
+  void OnBind() override;
 };
 
 /// A congratulation that comes while one is open waits its turn.
-class CommonCongratulationUICtrl : public ScreenCtrl<CommonCongratulationUI> {
+class CommonCongratulationUICtrl : public ScreenCtrl<CommonCongratulationUIRealize> {
  public:
   CommonCongratulationUICtrl()
       : ScreenCtrl(UICtrlMsg::CongratulationUI_Open, UICtrlMsg::CongratulationUI_Close,
