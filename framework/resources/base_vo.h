@@ -19,7 +19,7 @@ struct BaseVO {
 
   int index = 0;  ///< The record's position in its table, whatever the document says.
   int id = 0;
-  std::string key;  ///< Empty when the record has none.
+  std::optional<std::string> key;  ///< Absent when the record has none; an empty key is still a key.
 
   JSON_RECORD(index, id, key)
 };

@@ -9,12 +9,13 @@ namespace Keltrin {
 void VOModel::Init() {
   LogUtil::LogFormat("[Config]Parse: {0} - {1}", VOName(), DescName());
   m_assetPath = "Data/Config/" + AppConst::ConfigInternalVersion;
-  const JsonConfigParser reading(m_assetPath, std::string(VOName()), [this](JsonConfigParser& parser) {
-    ReadRecords(parser);
-    InitVOStatic();
-    CustomFormatData();
-    ConfigMgr::Instance().OnOnceConfigComplete();
-  });
+  const JsonConfigParser reading(m_assetPath, std::string(VOName()),
+                                 [this](const JsonConfigParser& parser) { OnDataLoaded(parser); });
+}
+
+void VOModel::ParseComplete([[maybe_unused]] const JsonConfigParser& parser) {
+  CustomFormatData();
+  ConfigMgr::Instance().OnOnceConfigComplete();
 }
 
 void VOModel::ReleaseAsset() { ResMgr::Instance().Unload(m_assetPath); }

@@ -30,9 +30,12 @@ class VOModel : public IVOModel {
   /// While the records are still there.
   virtual void CustomDispose() {}
 
- private:
-  virtual void ReadRecords(const JsonConfigParser& parser) = 0;
+  /// Takes the table's records from the parser and indexes them, then `ParseComplete`.
+  virtual void OnDataLoaded(const JsonConfigParser& parser) = 0;
+  /// The table is read: `CustomFormatData`, then the registry counts it.
+  void ParseComplete(const JsonConfigParser& parser);
 
+ private:
   std::string m_assetPath;
 };
 
@@ -76,18 +79,21 @@ class BaseVOModel : public Singleton<M>, public VOModel {
     Clear();
   }
 
- private:
-  void ReadRecords(const JsonConfigParser& parser) final {
+ protected:
+  void OnDataLoaded(const JsonConfigParser& parser) final {
     std::vector<V> records = parser.ParseConfig<V>();
     Clear();
     for (V& record : records) {
       record.index = GetCount();
       const VORef<V>& vo = m_voList.emplace_back(std::move(record));
       m_idDict[vo->id] = vo;
-      if (HasKeyIndex() && !vo->key.empty()) m_stringKeyDict[vo->key] = vo;
+      if (HasKeyIndex() && vo->key) m_stringKeyDict[*vo->key] = vo;
     }
+    InitVOStatic();
+    ParseComplete(parser);
   }
 
+ private:
   void Clear() {
     m_voList.clear();
     m_idDict.clear();

@@ -16,17 +16,6 @@ namespace {
 constexpr char kDocumentExtension[] = ".bytes";
 constexpr char kSourceFolder[] = "Assets/_Res/Resources/";
 
-std::string ReadSealedDocument(const std::string& assetPath) {
-  if (!PlatformUtil::IsEditor && !AppConst::ConfigServerVersion.empty()) {
-    const std::string downloaded =
-        PathConst::ConfigDir() + AppConst::ConfigServerVersion + kDocumentExtension;
-    if (File::Exists(downloaded)) return File::Read(downloaded);
-  }
-  const Asset<TextAsset> packaged = ResMgr::Instance().Loader().SyncLoadTextAsset(assetPath);
-  if (!packaged) throw std::runtime_error("There is no configuration document at " + assetPath);
-  return packaged->text;
-}
-
 }  // namespace
 
 JsonConfigParser::JsonConfigParser(std::string assetPath, std::string configName,
@@ -38,20 +27,45 @@ JsonConfigParser::JsonConfigParser(std::string assetPath, std::string configName
 }
 
 void JsonConfigParser::EngineLoadConfig() {
-  if (!AllConfigDict) ReportingFailure([this] { ReadConfig(ReadSealedDocument(m_assetPath)); });
-  std::exchange(m_onLoadedFunc, nullptr)(*this);
+  if (AllConfigDict) return std::exchange(m_onLoadedFunc, nullptr)(*this);
+  if (!PlatformUtil::IsEditor && !AppConst::ConfigServerVersion.empty()) {
+    const std::string downloaded =
+        PathConst::ConfigDir() + AppConst::ConfigServerVersion + kDocumentExtension;
+    if (File::Exists(downloaded)) {
+      std::string sealedText;
+      ReportingFailure([&] { sealedText = File::Read(downloaded); });
+      return OnLoaded(sealedText);
+    }
+  }
+  OnLoadedTextAsset(ResMgr::Instance().Loader().SyncLoadTextAsset(m_assetPath));
 }
 
 void JsonConfigParser::IOLoadConfig() {
   m_assetPath = kSourceFolder + m_assetPath + kDocumentExtension;
-  ReportingFailure([this] { ReadConfig(File::Read(m_assetPath)); });
+  std::string sealedText;
+  ReportingFailure([&] { sealedText = File::Read(m_assetPath); });
+  OnLoaded(sealedText);
+}
+
+void JsonConfigParser::OnLoadedTextAsset(const Asset<TextAsset>& textAsset) {
+  if (!textAsset) {
+    ReportingFailure(
+        [this] { throw std::runtime_error("There is no configuration document at " + m_assetPath); });
+  }
+  OnLoaded(textAsset->text);
+}
+
+void JsonConfigParser::OnLoaded(const std::string& sealedText) {
+  ReadConfig(sealedText);
   std::exchange(m_onLoadedFunc, nullptr)(*this);
 }
 
 void JsonConfigParser::ReadConfig(const std::string& sealedText) {
-  JsonValue document = JsonValue::Parse(SealedText::Open(sealedText));
-  if (!document.IsObject()) throw JsonError("the document is not an object");
-  if (!AllConfigDict) AllConfigDict = std::move(document);
+  ReportingFailure([&] {
+    JsonValue document = JsonValue::Parse(SealedText::Open(sealedText));
+    if (!document.IsObject()) throw JsonError("the document is not an object");
+    if (!AllConfigDict) AllConfigDict = std::move(document);
+  });
 }
 
 const JsonValue& JsonConfigParser::Table() const {

@@ -33,6 +33,10 @@ class JsonConfigParser {
 
  private:
   void EngineLoadConfig();
+  /// Throws when there is no packaged document.
+  void OnLoadedTextAsset(const Asset<TextAsset>& textAsset);
+  /// Parses the document, then runs the continuation once.
+  void OnLoaded(const std::string& sealedText);
   void ReadConfig(const std::string& sealedText);
   const JsonValue& Table() const;
   void ReportingFailure(const std::function<void()>& work) const;

@@ -92,16 +92,19 @@ TEST_F(ConfigTest, ThePackagedDocumentHoldsTheCookedTablesAndServesWhenTheDownlo
 
 TEST_F(ConfigTest, ADownloadedCopyIsIndexedAndSurvivesARestartWithoutItsFile) {
   Download(SealedText::Seal(R"({"Fish": [{"id": 1, "key": "cod"}], "Boat": [
-      {"id": 5, "key": "dinghy", "index": 99, "name": "Jolle för två"}, {"id": 7, "key": "sloop"}, {"id": 5, "name": "Raft"}]})"));
+      {"id": 5, "key": "dinghy", "index": 99, "name": "Jolle för två"}, {"id": 7, "key": "sloop"},
+      {"id": 8, "key": ""}, {"id": 5, "name": "Raft"}]})"));
   ReadBoatsAndFish();
-  EXPECT_THAT(events, ElementsAre("static 3", "format", "complete"));
+  EXPECT_THAT(events, ElementsAre("static 4", "format", "complete"));
 
   const BoatVOModel& boats = BoatVOModel::Instance();
   const VORef<BoatVO> dinghy = boats.GetVO("dinghy");
   EXPECT_EQ(dinghy->index, 0);
   EXPECT_EQ(boats.GetVO(5)->name, "Raft");
-  EXPECT_EQ(boats.GetLastVOIndex(), 2);
-  EXPECT_FALSE(boats.GetVOByIndex(-1) || boats.GetVOByIndex(3) || boats.GetVO(""));
+  EXPECT_EQ(boats.GetLastVOIndex(), 3);
+  EXPECT_FALSE(boats.GetVOByIndex(-1) || boats.GetVOByIndex(4));
+  // An empty key is a key; a record without one stays out of the key index.
+  EXPECT_EQ(boats.GetVO("")->id, 8);
   EXPECT_THROW(static_cast<void>(boats.GetVO(6)->name), std::out_of_range);
   EXPECT_FALSE(FishVOModel::Instance().HasKey("cod"));
 
@@ -110,7 +113,7 @@ TEST_F(ConfigTest, ADownloadedCopyIsIndexedAndSurvivesARestartWithoutItsFile) {
   EXPECT_EQ(dinghy->name, "Jolle för två");
   Download("spoilt");
   ReadBoatsAndFish();
-  EXPECT_EQ(BoatVOModel::Instance().GetCount(), 3);
+  EXPECT_EQ(BoatVOModel::Instance().GetCount(), 4);
 }
 
 TEST_F(ConfigTest, WhatCannotBeReadStopsTheReadingAndIsReported) {
