@@ -55,13 +55,22 @@ Routine Download(std::string url, std::string& body) {
 }  // namespace
 
 void VersionUpdateMgr::StartUpProcess(Action onCompleteFunc) {
-  m_onCompleteFunc = std::move(onCompleteFunc);
+  Init(std::move(onCompleteFunc));
+  try {
+    HandleInstallApkProcess();
+  } catch (const std::exception& failure) {  // An asset folder that cannot be cleared.
+    return OnHotUpdateFailed(failure.what());
+  }
+  StartRoutine(Guard(HandleAssetProcess()));
+}
+
+void VersionUpdateMgr::Init(Action onCompleteFunc) {
   m_streamingPath = PathUtil::StreamingAssetsPath();
   m_dataPath = PathUtil::DataPath();
   m_platformDataPath = PathUtil::PlatformDataPath();
   m_webAssetsUrl = NetConst::AssetsWebUrl;
   m_webPlatformAssetsUrl = m_webAssetsUrl + PathUtil::PlatformSubDataPath();
-  StartRoutine(Guard(HandleAssetProcess()));
+  m_onCompleteFunc = std::move(onCompleteFunc);
 }
 
 Routine VersionUpdateMgr::Guard(Routine flow) {
@@ -94,7 +103,6 @@ void VersionUpdateMgr::ClearEnviroment() {
 }
 
 Routine VersionUpdateMgr::HandleAssetProcess() {
-  HandleInstallApkProcess();
   const bool isExtracted =
       File::Exists(m_dataPath + kVersionTxtName) && File::Exists(m_platformDataPath + kAbFilesTxtName);
   if (!isExtracted) {

@@ -22,7 +22,11 @@ struct FileUpdateData {
 /// failed extraction, or with the player's refusal, which quits.
 class VersionUpdateMgr : public BaseMonoMgr<VersionUpdateMgr> {
  public:
+  /// `Init`, the install check, then the rest of the flow over the coming frames.
   void StartUpProcess(Action onCompleteFunc);
+  using BaseMonoMgr::Init;
+  /// Works out the local folders and the server's addresses, and keeps the completion action.
+  void Init(Action onCompleteFunc);
 
   /// A newly installed release package starts from a clean asset folder.
   void HandleInstallApkProcess();
