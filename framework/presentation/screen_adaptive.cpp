@@ -13,8 +13,12 @@ constexpr int kFullSpriteQueue = 2980;
 }  // namespace
 
 void CameraAdaptive::DoAdaptive() {
-  using namespace ScreenConst;
   cameraCom = Object().GetComponent<Camera>();
+  Adaptive();
+}
+
+void CameraAdaptive::Adaptive() {
+  using namespace ScreenConst;
   if (!cameraCom) return;
   cameraCom->isOrthographic = isOrthographic;
 

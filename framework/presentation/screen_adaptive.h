@@ -14,7 +14,11 @@ class CameraAdaptive : public Component {
   float orthographicSize = 0;  ///< The design's half height.
   Handle<Camera> cameraCom;
 
+  /// Takes its object's camera and fits it.
   void DoAdaptive();
+
+ private:
+  void Adaptive();
 };
 
 /// Zooms its object's camera out, when it starts, until the background's whole width fits.
