@@ -47,8 +47,13 @@ void AudioMgr::SetIsOpenBGM(bool isOpen) {
   m_isOpenBGM = isOpen;
   PrefsUtil::WriteBool(PrefsKeyConst::AudioMgr_isOpenBGM, isOpen);
   if (!m_bgmSource) return;
-  m_bgmSource->SetEnabled(isOpen);  // Disabling silences it.
-  if (isOpen) m_bgmSource->Play();
+  if (isOpen) {
+    m_bgmSource->SetEnabled(true);
+    m_bgmSource->Play();
+  } else {
+    m_bgmSource->Pause();  // First, so that the channel keeps its place while disabled.
+    m_bgmSource->SetEnabled(false);
+  }
 }
 
 void AudioMgr::SetIsOpenEffect(bool isOpen) {

@@ -30,6 +30,7 @@ class AudioMgr : public BaseMonoMgr<AudioMgr> {
   void SetEffectVolume(float volume) { m_effectSource->SetVolume(volume); }
 
   bool IsOpenBGM() const { return m_isOpenBGM; }
+  /// Pauses the music, or lets it go on where it was.
   void SetIsOpenBGM(bool isOpen);
   bool IsOpenEffect() const { return m_isOpenEffect; }
   /// Stops nothing that is playing, and leaves the UI's sound volume to the caller.

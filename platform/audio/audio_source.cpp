@@ -20,6 +20,7 @@ void AudioSource::SetVolume(float volume) {
 
 void AudioSource::Play() {
   if (m_state != State::Paused) return PlayDelayed(0);
+  if (!IsRunning()) return;
   m_state = State::Sounding;
   m_dueTime = Clock::UnscaledTime() + m_secondsLeft;
   Audio::SetPaused(m_voice, false);

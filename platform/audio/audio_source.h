@@ -8,7 +8,8 @@
 namespace Platform {
 
 /// A channel that plays one clip at a time. It keeps its place by the unscaled clock, not by the device, so
-/// it answers the same when there is none. Disabling or destroying it stops the sound.
+/// it answers the same when there is none. Disabling it stops the sound, except a paused one, which keeps its
+/// place until it plays again once enabled; destroying it stops the sound.
 class AudioSource : public Component {
  public:
   const std::shared_ptr<const AudioClip>& Clip() const { return m_clip; }
@@ -33,7 +34,10 @@ class AudioSource : public Component {
   enum class State { Stopped, Waiting, Sounding, Paused };
 
   void OnUpdate() override;
-  void OnDisable() override { Stop(); }
+  void OnDisable() override {
+    if (m_state != State::Paused) Stop();
+  }
+  void OnDestroy() override { Stop(); }
   void StartVoice();
 
   std::shared_ptr<const AudioClip> m_clip;

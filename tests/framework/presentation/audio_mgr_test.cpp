@@ -47,6 +47,15 @@ TEST_F(AudioMgrTest, MusicStartsOnceAndWaitsWhileItIsSwitchedOff) {
   audio.PlayBGM(kHum);
   EXPECT_THAT(Heard(), ElementsAre(kHum));
 
+  // Switched off and on again, the music goes on rather than starting over.
+  const Handle<AudioSource> music = audio.Object().GetComponent<AudioSource>();
+  audio.SetIsOpenBGM(false);
+  RunSeconds(0.1);
+  EXPECT_FALSE(music->IsPlaying());
+  audio.SetIsOpenBGM(true);
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_THAT(Heard(), IsEmpty());
+
   audio.SetIsOpenBGM(false);
   audio.PlayBGM(kBeep);
   EXPECT_THAT(Heard(), IsEmpty());

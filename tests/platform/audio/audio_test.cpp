@@ -29,8 +29,11 @@ TEST(AudioTest, WithoutADeviceASourceStillKeepsItsPlace) {
   source->Play();
   RunSeconds(0.3);
   source->Pause();
+  source->SetEnabled(false);
   RunSeconds(1);
+  source->Play();
   EXPECT_FALSE(source->IsPlaying());
+  source->SetEnabled(true);
   source->Play();
   RunSeconds(0.1);
   EXPECT_TRUE(source->IsPlaying());
