@@ -86,6 +86,7 @@ LogType ToLogType(LogLevel level) {
 }
 
 void LogMgr::Init() {
+  BaseMgr::Init();
   if (!AppConst::IsDebugVersion || m_logListener) return;
   if (!OpenFiles()) LogUtil::LogWarning("[LogMgr]Cannot write log files in " + PathConst::LogDir());
   m_logListener.emplace(
