@@ -14,13 +14,15 @@ using TextFormat::Format;
 namespace {
 constexpr float kDepthSize = 12.8f;  // The height of a water picture.
 constexpr int kWaterLayers = 3;
+constexpr int kMetresApart = 20;  // Between two depth labels.
 }  // namespace
 
 void CitySystem::Init() {
-  Listen(UICtrlDispatcher::Instance(), UICtrlMsg::OnMapClose, {this, [this] {
-                                                                 if (m_levelId != Prefs().Layer())
-                                                                   EnterCity();
-                                                               }});
+  Listen(UICtrlDispatcher::Instance(), UICtrlMsg::OnMapClose, {this, &CitySystem::OnCityChange});
+}
+
+void CitySystem::OnCityChange() {
+  if (m_levelId != Prefs().Layer()) EnterCity();
 }
 
 void CitySystem::EnterCity() {
@@ -79,16 +81,18 @@ void CitySystem::CreateWater(float stretchDepthScaleY) {
 }
 
 void CitySystem::CreateDepthText(int maxDepth) {
-  constexpr int kMetresApart = 20;
-  const Handle<SceneObject> parent = SceneObject::Create("depthTextRoot", m_root);
-  parent->SetLocalPosition({0, -0.18f, 0});
-  for (int i = 0; i <= maxDepth / kMetresApart; ++i) {
-    const Handle<SceneObject> label = world->loader->SyncLoadGameObject("Prefab/GamePlay/DepthText");
-    label->SetParent(parent, false);
-    label->SetLocalPosition(
-        {world->screenHalfSize.x, -kHalfCitySize - static_cast<float>(i * kMetresApart), -1});
-    label->Find("3DText")->GetComponent<WorldText>()->SetText(Format("{0}m", i * kMetresApart));
-  }
+  m_depthTextRoot = SceneObject::Create("depthTextRoot", m_root);
+  m_depthTextRoot->SetLocalPosition({0, -0.18f, 0});
+  const Asset<ObjectTemplate> prefab = world->loader->SyncLoadPrefab("Prefab/GamePlay/DepthText");
+  for (int idx = 0; idx <= maxDepth / kMetresApart; ++idx)
+    InstantiateDepthText(idx, world->screenHalfSize.x, *prefab);
+}
+
+void CitySystem::InstantiateDepthText(int idx, float posX, const ObjectTemplate& depthTextPrefab) {
+  const Handle<SceneObject> label = depthTextPrefab.Instantiate();
+  label->SetParent(m_depthTextRoot, false);
+  label->SetLocalPosition({posX, -kHalfCitySize - static_cast<float>(idx * kMetresApart), -1});
+  label->Find("3DText")->GetComponent<WorldText>()->SetText(Format("{0}m", idx * kMetresApart));
 }
 
 Handle<SceneObject> CitySystem::CreateShoal(const std::string& name, float startX) {

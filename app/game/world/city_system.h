@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game/world/game_play_world.h"
+#include "platform/assets/object_template.h"
 
 namespace GamePlay {
 
@@ -8,7 +9,7 @@ namespace GamePlay {
 /// depth labels, rocks and passing shoals. It builds anew when the map closes on another place.
 class CitySystem : public WorldSystem {
  public:
-  enum class DepthType { Top = 1, Middle = 2, Down = 3 };
+  enum class DepthType { Top = 1, Middle = 2, Down = 3, Buttom = 3 };
   using WorldSystem::WorldSystem;
 
   void EnterCity();
@@ -17,14 +18,17 @@ class CitySystem : public WorldSystem {
 
  private:
   void Init() override;
+  void OnCityChange();
   void CreateWater(float stretchDepthScaleY);
   void CreateDepthText(int maxDepth);
+  void InstantiateDepthText(int idx, float posX, const ObjectTemplate& depthTextPrefab);
   void CreateRockAndBgFish(int maxDepth);
   Handle<SceneObject> CreateShoal(const std::string& name, float startX);
   Handle<SpriteRenderer> AddSprite(const std::string& path, Handle<SceneObject> parent, Vec2 at,
                                    int sortingOrder);
 
   Handle<SceneObject> m_root;
+  Handle<SceneObject> m_depthTextRoot;
   int m_levelId = 0;
   // Local heights at which the lower layers begin.
   float m_water2DepthStartPosY = 0;
