@@ -117,6 +117,17 @@ struct PropertyComponent : Component {
   bool isGoldHook = false;
   int hookDepth = 0;   ///< Metres, which are world units.
   int fishNumber = 0;  ///< What the line holds.
+
+  // The cast's settings, taken when the world starts. Times are in seconds.
+  float rpoeDownTime = 0;  ///< From the tap's answer to the line's drop, while the rod swings.
+  float downTime = 0;      ///< The sinking with the camera, after the line has run out.
+  float downEndWaitTime = 0;
+  float normalUpSpeed = 0;  ///< Units a second.
+  float fullUpTime = 0;     ///< The rise of a full line, from wherever the hook is.
+  float fishRotateTime = 0;
+  float fullFishRotateTimeScale = 0;  ///< How much faster the hooked fish swing on a full line.
+  float getFishRotateTime = 0;
+  float getFishMoveTime = 0;  ///< The flight of the catch off the screen.
 };
 
 struct FishCountComponent : Component {

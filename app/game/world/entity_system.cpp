@@ -2,6 +2,7 @@
 
 #include "app/game/world/fishhook_behaviour.h"
 #include "app/game/world/scenery_effects.h"
+#include "app/shell/config/static_tables.h"
 #include "app/shell/preferences/preferences_mgr.h"
 #include "framework/presentation/animation/spine_helper.h"
 #include "framework/presentation/follow_transform.h"
@@ -78,6 +79,16 @@ void EntitySystem::AddFishermanEntity() {
   world->gameObjectSystem->AddSpineGameObject(man);
   man.mono = Attach<MonoComponent>(man);
   man.go.spine->sortingOrder = -5;
+  PropertyComponent& cast = man.property;
+  cast.rpoeDownTime = CommonVOStatic::rpoeDownTime;
+  cast.downTime = CommonVOStatic::downTime;
+  cast.downEndWaitTime = CommonVOStatic::downEndWaitTime;
+  cast.normalUpSpeed = CommonVOStatic::normalUpSpeed;
+  cast.fullUpTime = CommonVOStatic::fullUpTime;
+  cast.fishRotateTime = CommonVOStatic::fishRotateTime;
+  cast.fullFishRotateTimeScale = CommonVOStatic::fullFishRotateTimeScale;
+  cast.getFishRotateTime = CommonVOStatic::getFishRotateTime;
+  cast.getFishMoveTime = CommonVOStatic::getFishMoveTime;
   SpineHelper::LoopPlayAnim(man.go.spine, Prefs().IsGoldHook() ? "idle2" : "idle1");
 
   SetBoat();

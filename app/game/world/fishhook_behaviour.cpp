@@ -2,7 +2,6 @@
 
 #include "app/game/main/logic_help.h"
 #include "app/game/world/fish_system.h"
-#include "app/shell/config/static_tables.h"
 #include "app/shell/preferences/preferences_mgr.h"
 #include "framework/core/timer.h"
 #include "framework/presentation/audio_mgr.h"
@@ -17,8 +16,6 @@
 namespace GamePlay {
 
 namespace {
-
-using Settings = CommonVOStatic;
 
 constexpr float kHookPosY = 3.016f;                       // The rod's tip below the world's origin.
 constexpr float kLineLength = kHalfCitySize + kHookPosY;  // At its longest; from there the camera takes over.
@@ -85,7 +82,7 @@ void FishhookMBehaviour::StartDownFishing() {
   m_bubbles->SetActive(true);
   m_bubbles->SetLocalEuler({-90, 0, 0});
 
-  const float speed = (BottomY() - kLineLength) / Settings::downTime;
+  const float speed = (BottomY() - kLineLength) / Property().downTime;
   Run(0, kLineLength, SecondsFor(kLineLength, speed), &FishhookMBehaviour::UpdateHookPos)
       .OnComplete({this, &FishhookMBehaviour::OnRopeDownEnd});
   SendGame(GamePlayMsg::FishingPreStart);
@@ -102,24 +99,27 @@ void FishhookMBehaviour::UpdateHookPos(float y) {
     m_depthText->GetComponent<WorldText>()->SetText(std::to_string(metres) + "m");
 }
 
-void FishhookMBehaviour::UpdateCameraPos(float y) {
+void FishhookMBehaviour::UpdateCameraDownPos(float y) {
   constexpr float kRounding = 1e-3f;  // The last step must read the whole depth.
-  Object().Parent()->SetLocalPosition({kRodX, kLineLength - y, 0});
-  m_camera->SetLocalPosition({0, -y, 0});
-  if (m_isGoingUp) return;
+  UpdateCameraUpPos(y);               // The rod stays where it is on the way down too.
   m_depthText->GetComponent<WorldText>()->SetText(
       std::to_string(static_cast<int>(std::abs(y - kHalfCitySize) + kRounding)) + "m");
 }
 
+void FishhookMBehaviour::UpdateCameraUpPos(float y) {
+  Object().Parent()->SetLocalPosition({kRodX, kLineLength - y, 0});
+  m_camera->SetLocalPosition({0, -y, 0});
+}
+
 void FishhookMBehaviour::OnRopeDownEnd() {
-  Run(kTopY, BottomY(), Settings::downTime, &FishhookMBehaviour::UpdateCameraPos)
+  Run(kTopY, BottomY(), Property().downTime, &FishhookMBehaviour::UpdateCameraDownPos)
       .OnComplete({this, &FishhookMBehaviour::OnDownEnd});
 }
 
 void FishhookMBehaviour::OnDownEnd() {
   m_bubbles->SetActive(false);
   if (m_isMiniGame) return SendGame(GamePlayMsg::FishingMiniGameShow);
-  After(Settings::downEndWaitTime, {this, &FishhookMBehaviour::StartUp});
+  After(Property().downEndWaitTime, {this, &FishhookMBehaviour::StartUp});
   SendGame(GamePlayMsg::FishingStart);
 }
 
@@ -128,8 +128,8 @@ void FishhookMBehaviour::OnDownEnd() {
 void FishhookMBehaviour::StartUp() {
   m_isGoingUp = true;
   m_depthText->SetActive(false);
-  const float seconds = SecondsFor(std::abs(BottomY() - kTopY), Settings::normalUpSpeed);
-  m_normalUpTween = Run(BottomY(), kTopY, seconds, &FishhookMBehaviour::UpdateCameraPos)
+  const float seconds = SecondsFor(std::abs(BottomY() - kTopY), Property().normalUpSpeed);
+  m_normalUpTween = Run(BottomY(), kTopY, seconds, &FishhookMBehaviour::UpdateCameraUpPos)
                         .OnComplete({this, &FishhookMBehaviour::OnUpEnd});
   AudioMgr::Instance().StopOnceEffect(m_reelSound);
 }
@@ -176,7 +176,7 @@ void FishhookMBehaviour::HookAddThisFish(const FishEntity& fish) {
   hooked->SetLocalPosition({kPlacesOnHook[MathUtil::RandomIndex(kPlacesOnHook.size())], z});
   hooked->SetLocalEuler({0, 0, 45});
   m_hookFishs.push_back(hooked);
-  m_hookFishAnims.push_back(Tweens::LocalRotate(hooked, {0, 0, 135}, Settings::fishRotateTime)
+  m_hookFishAnims.push_back(Tweens::LocalRotate(hooked, {0, 0, 135}, Property().fishRotateTime)
                                 .SetLoops(Tween::kForever, LoopMode::Yoyo));
 
   const FishVO& species = *fish.config.fishConfig;
@@ -218,12 +218,12 @@ void FishhookMBehaviour::StartFullUp() {
   m_bubbles->SetLocalEuler({90, 0, 0});
   m_normalUpTween.Kill();
   for (const Tween& swing : m_hookFishAnims)
-    swing.SetTimeScale(swing.TimeScale() * Settings::fullFishRotateTimeScale);
+    swing.SetTimeScale(swing.TimeScale() * Property().fullFishRotateTimeScale);
   if (!m_isUpEnd) {
-    Run(std::abs(m_camera->LocalPosition().y), kTopY, Settings::fullUpTime,
-        &FishhookMBehaviour::UpdateCameraPos)
+    Run(std::abs(m_camera->LocalPosition().y), kTopY, Property().fullUpTime,
+        &FishhookMBehaviour::UpdateCameraUpPos)
         .OnComplete({this, &FishhookMBehaviour::OnUpEnd});
-    Straighten(Settings::fullUpTime + 0.6f * Settings::downEndWaitTime);
+    Straighten(Property().fullUpTime + 0.6f * Property().downEndWaitTime);
   }
   AudioMgr::Instance().PlayOnceEffect(m_reelSound, "shouhuiyuxian", true);
 }
@@ -237,7 +237,7 @@ void FishhookMBehaviour::Straighten(float seconds) {
 void FishhookMBehaviour::OnUpEnd() {
   m_isUpEnd = true;
   const float seconds = SecondsFor(
-      kLineLength, m_isFullUp ? (BottomY() - kLineLength) / Settings::fullUpTime : Settings::normalUpSpeed);
+      kLineLength, m_isFullUp ? (BottomY() - kLineLength) / Property().fullUpTime : Property().normalUpSpeed);
   Run(kLineLength, 0, seconds, &FishhookMBehaviour::UpdateHookPos)
       .OnComplete({this, &FishhookMBehaviour::OnFishingEnd});
   Straighten(0.6f * seconds);
@@ -255,11 +255,11 @@ void FishhookMBehaviour::OnFishingEnd() {
 
   const std::vector<int> fishIds = m_world->fishermanEntity->fishCount.fishIds;
   SendGame(GamePlayMsg::FishingClosedHook, fishIds);
-  After(0.7f * Settings::getFishMoveTime, {this, [fishIds] {
-                                             SendUI(UICtrlMsg::Back2Main);
-                                             SendUI(UICtrlMsg::MainUI_Show);
-                                             SendGame(GamePlayMsg::FishingEnd, fishIds);
-                                           }});
+  After(0.7f * Property().getFishMoveTime, {this, [fishIds] {
+                                              SendUI(UICtrlMsg::Back2Main);
+                                              SendUI(UICtrlMsg::MainUI_Show);
+                                              SendGame(GamePlayMsg::FishingEnd, fishIds);
+                                            }});
   VibrationHelper::DeviceVibrate();
   After(0.2f, {this, VibrationHelper::DeviceVibrate});
   AudioMgr& audio = AudioMgr::Instance();
@@ -280,15 +280,15 @@ void FishhookMBehaviour::FlyOff() {
     const Vec3 goal{fishRoot->Position().x - 0.15f + kSpread * share, kSkyY, fish->LocalPosition().z};
     fish->SetParent(nullptr);
     fish->SetRotation(kNoRotation);
-    Tweens::TurnBy(fish, {0, 0, -360}, Settings::getFishRotateTime).SetLoops(Tween::kForever);
-    Tweens::Scale(fish, {0.8f, 0.8f, 1}, Settings::getFishMoveTime);
-    Tweens::Move(fish, goal, Settings::getFishMoveTime)
-        .SetDelay(2 * Settings::getFishRotateTime)
+    Tweens::TurnBy(fish, {0, 0, -360}, Property().getFishRotateTime).SetLoops(Tween::kForever);
+    Tweens::Scale(fish, {0.8f, 0.8f, 1}, Property().getFishMoveTime);
+    Tweens::Move(fish, goal, Property().getFishMoveTime)
+        .SetDelay(2 * Property().getFishRotateTime)
         .SetEase(Ease::OutQuint)
         .OnComplete({fish, &SceneObject::Destroy});
     if (m_isMiniGame) continue;
     const Handle<SpriteRenderer> picture = fish->GetComponent<SpriteRenderer>();
-    Tweens::Value(picture.Get(), 1.0f, 0.6f, Settings::getFishMoveTime,
+    Tweens::Value(picture.Get(), 1.0f, 0.6f, Property().getFishMoveTime,
                   [picture](float alpha) { picture->color.a = alpha; });
   }
 }

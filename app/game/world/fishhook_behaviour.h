@@ -31,8 +31,9 @@ class FishhookMBehaviour : public Platform::Component {
 
   /// The line hangs this far from the rod.
   void UpdateHookPos(float y);
-  /// The camera, with the whole line, stands this far below the surface view.
-  void UpdateCameraPos(float y);
+  // The camera, with the whole line, stands this far below the surface view; going down, the depth shows.
+  void UpdateCameraDownPos(float y);
+  void UpdateCameraUpPos(float y);
   void OnRopeDownEnd();
   void OnDownEnd();
   void StartUp();
@@ -47,9 +48,9 @@ class FishhookMBehaviour : public Platform::Component {
 
   Tween Run(float from, float to, float seconds, void (FishhookMBehaviour::*apply)(float));
   float Tilt() const;
-  float BottomY() const {
-    return kHalfCitySize + static_cast<float>(m_world->fishermanEntity->property.hookDepth);
-  }
+  /// The fisherman's: the cast and its settings.
+  const PropertyComponent& Property() const { return m_world->fishermanEntity->property; }
+  float BottomY() const { return kHalfCitySize + static_cast<float>(Property().hookDepth); }
 
   Handle<GamePlayWorld> m_world;
   Handle<SceneObject> m_camera, m_hookRoot, m_depthText, m_bubbles;

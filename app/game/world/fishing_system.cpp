@@ -1,7 +1,6 @@
 #include "app/game/world/fishing_system.h"
 
 #include "app/game/world/fishhook_behaviour.h"
-#include "app/shell/config/static_tables.h"
 #include "app/shell/preferences/preferences_mgr.h"
 #include "framework/core/timer.h"
 #include "framework/presentation/animation/spine_helper.h"
@@ -10,30 +9,34 @@
 namespace GamePlay {
 
 void FishingSystem::Init() {
-  const auto hook = [this] { return world->fishhookEntity->fishhookMBehaviour; };
   GamePlayDispatcher& game = GamePlayDispatcher::Instance();
   Listen(UICtrlDispatcher::Instance(), UICtrlMsg::TapResult, {this, &FishingSystem::OnTapResult});
   Listen(UICtrlDispatcher::Instance(), UICtrlMsg::GetGoldHook, {this, &FishingSystem::OnGetGoldHook});
-  Listen(game, GamePlayMsg::FishingMiniGameStart, {this, [hook] { hook()->StartMiniGameFish(); }});
-  Listen(game, GamePlayMsg::FishingMiniGameEnd,
-         {this, [hook](const Payload& isWon) { hook()->EndMiniGameFish(isWon.As<bool>()); }});
+  Listen(game, GamePlayMsg::FishingMiniGameStart,
+         {this, [this] { world->fishhookEntity->fishhookMBehaviour->StartMiniGameFish(); }});
+  Listen(game, GamePlayMsg::FishingMiniGameEnd, {this, &FishingSystem::OnFishingMiniGameEnd});
   Listen(game, GamePlayMsg::FishingClosedHook, {this, &FishingSystem::OnFishingClosedHook});
 }
 
 void FishingSystem::OnTapResult() {
   FishermanEntity& man = *world->fishermanEntity;
+  isGetMiniGameFish = false;
   man.property.isGoldHook = Prefs().IsGoldHook();
   man.property.hookDepth = static_cast<int>(world->FishingLength());
   man.property.fishNumber = world->FishingMaxNum();
   SpineHelper::PlayAnim(man.go.spine, GetFisherAnim("play", man.property.isGoldHook));
-  TimerUtil::GamePlaySimpleTimer()->AddTimer(CommonVOStatic::rpoeDownTime,
-                                             {this, &FishingSystem::DoFishhook});
+  TimerUtil::GamePlaySimpleTimer()->AddTimer(man.property.rpoeDownTime, {this, &FishingSystem::DoFishhook});
   LogUtil::LogFormat("[FishingSystem]开始钓鱼 {0}", man.property.hookDepth);
 }
 
 void FishingSystem::DoFishhook() {
   world->fishermanEntity->fishCount.fishIds.clear();
   world->fishhookEntity->fishhookMBehaviour->StartDownFishing();
+}
+
+void FishingSystem::OnFishingMiniGameEnd(const Payload& isWon) {
+  isGetMiniGameFish = isWon.As<bool>();
+  world->fishhookEntity->fishhookMBehaviour->EndMiniGameFish(isGetMiniGameFish);
 }
 
 void FishingSystem::OnFishingClosedHook(const Payload& fishIds) {

@@ -9,6 +9,8 @@ class FishingSystem : public WorldSystem {
  public:
   using WorldSystem::WorldSystem;
 
+  bool isGetMiniGameFish = false;  ///< The mermaid of this cast was won.
+
   static std::string GetFisherAnim(const std::string& anim, bool isGoldHook) {
     return anim + (isGoldHook ? "2" : "1");
   }
@@ -17,6 +19,7 @@ class FishingSystem : public WorldSystem {
   void Init() override;
   void OnTapResult();
   void DoFishhook();
+  void OnFishingMiniGameEnd(const Payload& isWon);
   void OnFishingClosedHook(const Payload& fishIds);
   void OnGetGoldHook();
 };
