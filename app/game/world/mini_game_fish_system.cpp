@@ -23,25 +23,32 @@ void MiniGameFishSystem::Init() {
   Listen(ui, UICtrlMsg::ShowMiniGameFish, {this, &MiniGameFishSystem::OnShowMiniGameFish});
   Listen(ui, UICtrlMsg::FinishPullGame, {this, &MiniGameFishSystem::OnFinishPullGame});
   Listen(GamePlayDispatcher::Instance(), GamePlayMsg::FishingMiniGameShow,
-         [] { SendUI(UICtrlMsg::ShowMiniGameFish); });
+         {this, &MiniGameFishSystem::ShowFish});
   Listen(GamePlayDispatcher::Instance(), GamePlayMsg::FishingClosedHook,
          {this, &MiniGameFishSystem::OnFishingClosedHook});
 }
+
+void MiniGameFishSystem::ShowFish() { SendUI(UICtrlMsg::ShowMiniGameFish); }
 
 void MiniGameFishSystem::OnShowMiniGameFish() {
   if (!LogicConst::isMiniGame) return;
   m_entity = world->entitySystem->AddMiniGameFishEntity();
   m_entity->go.rootGo->SetPosition(LogicHelp::GetHookPos() + kStartOffset);
-  OnPlayFinish();
-  Tweens::Move(m_entity->go.rootGo, LogicHelp::GetHookPos() + kBelowHook, kApproachSeconds)
-      .OnComplete({this, &MiniGameFishSystem::PlayDash});
+  m_approach = Make<TaskSequence>(Action{this, &MiniGameFishSystem::OnFinish});
+  m_approach->Add({this, &MiniGameFishSystem::MoveFish}).Add({this, &MiniGameFishSystem::PlayDash}).Run();
 }
 
-void MiniGameFishSystem::PlayDash() {
+void MiniGameFishSystem::MoveFish(const Owned<TaskProcedure>& step) {
+  OnPlayFinish();
+  Tweens::Move(m_entity->go.rootGo, LogicHelp::GetHookPos() + kBelowHook, kApproachSeconds)
+      .OnComplete({step.get(), &TaskProcedure::InvokeComplete});
+}
+
+void MiniGameFishSystem::PlayDash(const Owned<TaskProcedure>& step) {
   SpineHelper::PlayAnim(m_entity->go.spine, "Dash");
   SpineHelper::AddCompleteEvent(m_entity->go.spine, {this, &MiniGameFishSystem::OnPlayFinish});
   Tweens::Move(m_entity->go.rootGo, LogicHelp::GetHookPos(), kDashSeconds)
-      .OnComplete({this, &MiniGameFishSystem::OnFinish});
+      .OnComplete({step.get(), &TaskProcedure::InvokeComplete});
 }
 
 void MiniGameFishSystem::OnPlayFinish() { SpineHelper::LoopPlayAnim(m_entity->go.spine, "Hooked"); }
@@ -59,16 +66,17 @@ void MiniGameFishSystem::OnFinishPullGame(const Payload& isWon) {
   mermaid->SetParent(world->root);
   OnPlayFinish();
   Tweens::Rotate(mermaid, {0, 0, -180}, kTurnSeconds);
-  Tweens::Move(mermaid, mermaid->Position() - Vec3(0, kEscapeDepth, 0), kEscapeSeconds)
-      .OnComplete({this, [this] {
-                     SendGame(GamePlayMsg::FishingMiniGameEnd, false);
-                     world->entitySystem->RemoveMiniGameFishEntity();
-                   }});
+  m_escape = Tweens::Move(mermaid, mermaid->Position() - Vec3(0, kEscapeDepth, 0), kEscapeSeconds)
+                 .OnComplete({this, [this] {
+                                SendGame(GamePlayMsg::FishingMiniGameEnd, false);
+                                world->entitySystem->RemoveMiniGameFishEntity();
+                              }});
 }
 
 void MiniGameFishSystem::OnFishingClosedHook() {
-  // One who was won is flying off with the catch; any other has no cast left to end.
-  if (!LogicConst::catchFish) world->entitySystem->RemoveMiniGameFishEntity();
+  // One who was won is flying off with the catch, and one who is diving away ends her game herself, however
+  // soon the hook came up; any other has no cast left to end.
+  if (!LogicConst::catchFish && !m_escape.IsActive()) world->entitySystem->RemoveMiniGameFishEntity();
 }
 
 }  // namespace GamePlay

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/game/world/game_play_world.h"
+#include "framework/core/task_sequence.h"
+#include "platform/tween/tween.h"
 
 namespace GamePlay {
 
@@ -11,14 +13,18 @@ class MiniGameFishSystem : public WorldSystem {
 
  private:
   void Init() override;
+  void ShowFish();
   void OnShowMiniGameFish();
-  void PlayDash();
+  void MoveFish(const Owned<TaskProcedure>& step);
+  void PlayDash(const Owned<TaskProcedure>& step);
   void OnPlayFinish();
   void OnFinish();
   void OnFinishPullGame(const Payload& isWon);
   void OnFishingClosedHook();
 
   Handle<MiniGameFishEntity> m_entity;
+  Owned<TaskSequence> m_approach;  ///< Her two moves up to the hook.
+  Tween m_escape;                  ///< Her dive after a lost game.
 };
 
 }  // namespace GamePlay

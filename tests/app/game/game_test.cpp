@@ -7,6 +7,7 @@
 #include "app/game/main/logic_help.h"
 #include "app/game/world/entity_system.h"
 #include "app/game/world/fish_system.h"
+#include "app/game/world/fishhook_behaviour.h"
 #include "app/game/world/minor_systems.h"
 #include "app/shell/common/common_const.h"
 #include "app/shell/common/common_global.h"
@@ -85,6 +86,24 @@ TEST_F(Game, TheHookStopsSwingingWithTheCastThatOutranTheMermaid) {
   Play({"chance mermaid 0", "tap MainUI/com_tap", "await PullUI", "wait 0.5"});
   const float x = LogicHelp::GetHookPos().x;
   EXPECT_FALSE(game.WaitUntil([x] { return LogicHelp::GetHookPos().x != x; }, 1.5));
+}
+
+TEST_F(Game, AMermaidLostJustBeforeTheHookIsUpFinishesHerDiveAndEndsHerGameOnce) {
+  // Untouched, the tapping game is lost after ten seconds, and a line of 50 m comes up a second later.
+  Subscriber ends;
+  std::vector<bool> sent;
+  ends.Listen(GamePlayDispatcher::Instance(), GamePlayMsg::FishingMiniGameEnd,
+              [&sent](const Payload& isWon) { sent.push_back(isWon.As<bool>()); });
+  Play({"chance mermaid 1", "tap MainUI/com_tap"});
+  LogicHelp::Model().length = 50;
+  Play({"await PullUI/btn_click", "await-gone PullUI"});
+  const auto hook = GamePlayWorld::Instance->fishhookEntity->fishhookMBehaviour;
+  ASSERT_TRUE(hook->IsFishing()) << "the game must be lost while the hook is still rising";
+  ASSERT_TRUE(game.WaitUntil([hook] { return !hook->IsFishing(); }, 2));
+  EXPECT_TRUE(GamePlayWorld::Instance->miniGameFishEntity) << "she is still diving";
+  Play({"await MainUI", "wait 2"});
+  EXPECT_EQ(sent, std::vector<bool>{false});
+  EXPECT_FALSE(GamePlayWorld::Instance->miniGameFishEntity);
 }
 
 TEST_F(Game, OverlappingRewardsAreEachBookedOnceAndTheBarEndsOnTheBalance) {
