@@ -10,11 +10,12 @@ void FishMoveMBehaviour::Init(const FishEntity& fish) {
   constexpr float kFarMoveOffset = 1;
   const float halfView = GamePlayWorld::Instance->screenHalfSize.x;
   if (fish.fishProperty.effect) m_glow = fish.fishProperty.effect->GetComponent<RotateEffectMBehaviour>();
-  m_isFar = fish.fishProperty.isFar;
-  SetMoving(m_isFar || fish.go.spriteRenderer->IsVisible());
+  m_moveType = fish.fishProperty.isFar ? MoveType::Far : MoveType::Near;
+  m_isVisible = m_moveType == MoveType::Far || fish.go.spriteRenderer->IsVisible();
+  OnVisibleChange();
   m_speed = fish.config.fishConfig->speed;
   m_width = fish.go.spriteRenderer->Size().x;
-  m_screenHalfX = halfView + (m_isFar ? kFarMoveOffset : 0);
+  m_screenHalfX = halfView + (m_moveType == MoveType::Far ? kFarMoveOffset : 0);
   m_baseHeight = -kHalfCitySize - static_cast<float>(fish.fishProperty.depth);
   m_verticalOffset = MathUtil::RandomArray(kVerticalOffsets);
   InitPos(2 * halfView);
@@ -22,12 +23,14 @@ void FishMoveMBehaviour::Init(const FishEntity& fish) {
 }
 
 float FishMoveMBehaviour::LegStartX() const {
-  return m_direction * ((m_isFar ? 0 : m_width) - m_screenHalfX);
+  return Heading() * ((m_moveType == MoveType::Far ? 0 : m_width) - m_screenHalfX);
 }
-float FishMoveMBehaviour::LegEndX() const { return m_direction * (m_screenHalfX + (m_isFar ? m_width : 0)); }
+float FishMoveMBehaviour::LegEndX() const {
+  return Heading() * (m_screenHalfX + (m_moveType == MoveType::Far ? m_width : 0));
+}
 
 void FishMoveMBehaviour::InitPos(float screenWidth) {
-  m_firstDirection = m_direction = MathUtil::RandomBool() ? 1 : -1;
+  m_initDireType = m_currDireType = MathUtil::RandomBool() ? DireType::Right : DireType::Left;
   BeginLeg();
   const float x = MathUtil::RandomRange(LegStartX(), LegEndX());
   const Vec3 start{x, m_baseHeight + m_verticalOffset * std::abs(x) / screenWidth, 0};
@@ -41,9 +44,9 @@ void FishMoveMBehaviour::InitPos(float screenWidth) {
 
 void FishMoveMBehaviour::BeginLeg() {
   m_timeInLeg = 0;
-  m_endPos = {LegEndX(), m_baseHeight + (m_direction == m_firstDirection ? m_verticalOffset : 0), 0};
+  m_endPos = {LegEndX(), m_baseHeight + (m_currDireType == m_initDireType ? m_verticalOffset : 0), 0};
   Object().SetLocalPosition({LegStartX(), Object().LocalPosition().y, 0});
-  Object().SetLocalScale({m_direction, 1, 1});
+  Object().SetLocalScale({Heading(), 1, 1});
 }
 
 void FishMoveMBehaviour::SwimFor(float seconds) {
@@ -54,36 +57,46 @@ void FishMoveMBehaviour::SwimFor(float seconds) {
   Object().SetLocalPosition(step >= distance ? m_endPos : glm::mix(position, m_endPos, step / distance));
 }
 
-void FishMoveMBehaviour::SetMoving(bool moving) {
+void FishMoveMBehaviour::OnVisibleChange() {
+  if (m_isVisible && m_exitTime) RefreshOfflinePos();
   // A resting fish costs the frame nothing: the scene passes it by until a notice wakes it.
-  SetIdle(!moving);
-  if (m_glow) m_glow->SetVisible(moving);
+  SetIdle(!m_isVisible);
+  if (m_glow) m_glow->SetVisible(m_isVisible);
 }
 
 void FishMoveMBehaviour::OnUpdate() {
   SwimFor(Clock::DeltaTime());
-  if (Object().LocalPosition() != m_endPos) return;
-  m_direction = -m_direction;
+  if (Object().LocalPosition() == m_endPos) MoveChangeDire();
+}
+
+void FishMoveMBehaviour::MoveChangeDire() {
+  m_currDireType = m_currDireType == DireType::Right ? DireType::Left : DireType::Right;
   BeginLeg();
 }
 
+// A far fish swims all the time, and a box fish never.
 void FishMoveMBehaviour::OnBecameVisible() {
-  if (m_isFar || !IsEnabled()) return;
-  if (m_exitTime) RefreshOfflinePos(Clock::Time() - *m_exitTime);
-  SetMoving(true);
+  if (m_moveType == MoveType::Far || !IsEnabled()) return;
+  m_isVisible = true;
+  if (m_exitTime) m_offlineTime = Clock::Time() - *m_exitTime;
+  OnVisibleChange();
 }
 
 void FishMoveMBehaviour::OnBecameInvisible() {
-  if (m_isFar || !IsEnabled()) return;
+  if (m_moveType == MoveType::Far || !IsEnabled()) return;
   m_exitTime = Clock::Time();
-  SetMoving(false);
+  m_isVisible = false;
+  OnVisibleChange();
 }
 
-void FishMoveMBehaviour::RefreshOfflinePos(double offlineTime) {
+void FishMoveMBehaviour::RefreshOfflinePos() {
   if (m_legTime <= 0) return;
-  const double swum = offlineTime + m_timeInLeg;
-  if (std::fmod(std::ceil(swum / m_legTime), 2) == 0) m_direction = -m_direction;
-  BeginLeg();
+  const double swum = m_offlineTime + m_timeInLeg;
+  if (std::fmod(std::ceil(swum / m_legTime), 2) == 0) {
+    MoveChangeDire();
+  } else {
+    BeginLeg();
+  }
   SwimFor(static_cast<float>(std::fmod(swum, m_legTime)));
 }
 

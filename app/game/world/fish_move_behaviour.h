@@ -9,6 +9,10 @@ namespace GamePlay {
 /// and comes back where it would have been had it swum on.
 class FishMoveMBehaviour : public Platform::Component {
  public:
+  enum class DireType { Left = 0, Right = 1 };
+  /// A far fish swims out of the view at each end, and never rests.
+  enum class MoveType { Near = 0, Far = 1 };
+
   void Init(const FishEntity& fish);
 
  private:
@@ -17,29 +21,36 @@ class FishMoveMBehaviour : public Platform::Component {
   void OnBecameInvisible() override;
 
   /// Only a moving fish is updated each frame; its glow shows while it moves.
-  void SetMoving(bool moving);
+  void OnVisibleChange();
   void InitPos(float screenWidth);
-  void RefreshOfflinePos(double offlineTime);
+  /// Turns at the end of a leg.
+  void MoveChangeDire();
+  /// Puts the fish where it would be after swimming on for the time it was out of view.
+  void RefreshOfflinePos();
   /// Puts the fish at the start of a leg in its current direction, at its current height.
   void BeginLeg();
   void SwimFor(float seconds);
   /// Of the nose, which is the picture's pivot.
   float LegStartX() const;
   float LegEndX() const;
+  /// 1 to the right, -1 to the left.
+  float Heading() const { return m_currDireType == DireType::Right ? 1.0f : -1.0f; }
 
   Handle<RotateEffectMBehaviour> m_glow;
-  bool m_isFar = false;
+  MoveType m_moveType = MoveType::Near;
+  bool m_isVisible = false;
   float m_speed = 0;
   float m_width = 0;
   float m_screenHalfX = 0;
   float m_baseHeight = 0;
   float m_verticalOffset = 0;  ///< The rise of the legs that go in the first direction.
-  float m_firstDirection = 1;  ///< 1 is right and -1 left.
-  float m_direction = 1;
+  DireType m_initDireType = DireType::Right;
+  DireType m_currDireType = DireType::Right;
   Vec3 m_endPos{0, 0, 0};
   float m_legTime = 0;
   float m_timeInLeg = 0;
   std::optional<double> m_exitTime;
+  double m_offlineTime = 0;
 };
 
 }  // namespace GamePlay
