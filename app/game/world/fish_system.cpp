@@ -27,9 +27,7 @@ std::vector<const BaseDepthVO*> BandsOf(bool isCoinPond) {
 void FishSystem::Init() {
   UICtrlDispatcher& ui = UICtrlDispatcher::Instance();
   Listen(ui, UICtrlMsg::TapResult, {this, &FishSystem::OnTapResult});
-  Listen(ui, UICtrlMsg::OnMapClose, {this, [this] {
-                                       if (m_levelId != Prefs().Layer()) GenerateFishs();
-                                     }});
+  Listen(ui, UICtrlMsg::OnMapClose, {this, &FishSystem::OnCityChange});
   Listen(PreferencesDispatcher<bool>::Instance(), PreferencesMsg::isGoldHook,
          {this, &FishSystem::ChangeFishpond});
   m_fishsPool.InitRoot(SceneObject::Create("[fishsPool]", world->root), {});
@@ -69,11 +67,17 @@ void FishSystem::GenerateFishs() {
                      depths.size());
 }
 
+void FishSystem::OnCityChange() {
+  if (m_levelId != Prefs().Layer()) GenerateFishs();
+}
+
 void FishSystem::StockPond(bool isCoinPond, int missionMaxDepth) {
   const std::vector<const BaseDepthVO*> bands = BandsOf(isCoinPond);
   if (bands.empty()) return;
   const auto deepest =
       std::ranges::find_if(bands, [&](const BaseDepthVO* band) { return band->depth >= missionMaxDepth; });
+  // A place deeper than every band uses the deepest band, whatever place was stocked before: carrying the
+  // earlier place's depth over would leave the lower water of this one empty.
   m_missionFishDepth = (deepest == bands.end() || (*deepest)->depth == 0 ? bands.back() : *deepest)->depth;
 
   int top = 0;
@@ -164,6 +168,9 @@ void FishSystem::ReleaseFish(FishEntity& fish) {
   m_fishsPool.Release(fish.asset.assetPath, object);
   object->SetLocalPosition({0, 0, 0});
   object->SetLocalScale({1, 1, 1});
+  // The root is empty by now; it goes a little later, with the pond if the place changes first.
+  constexpr double kRootLingerSeconds = 1;
+  std::exchange(fish.go.rootGo, {})->DestroyAfter(kRootLingerSeconds);
   GameObjectSystem::Remove(fish.go);
 }
 

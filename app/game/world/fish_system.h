@@ -20,6 +20,7 @@ class FishSystem : public WorldSystem {
  private:
   void Init() override;
   void OnTapResult();
+  void OnCityChange();
   void ChangeFishpond();
 
   void StockPond(bool isCoinPond, int missionMaxDepth);
