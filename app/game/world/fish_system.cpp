@@ -1,7 +1,5 @@
 #include "app/game/world/fish_system.h"
 
-#include <set>
-
 #include "app/game/main/logic_help.h"
 #include "app/game/world/entity_system.h"
 #include "app/game/world/fish_move_behaviour.h"
@@ -50,6 +48,7 @@ void FishSystem::GenerateFishs() {
     world->ApplyDelayCommands();
     for (const Owned<FishEntity>& fish : world->fishEntitys) ReleaseFish(*fish);
     world->fishEntitys.clear();
+    m_depthFishDict.clear();
     m_fishRoot->Destroy();
     m_coinFishRoot->Destroy();
   }
@@ -57,22 +56,28 @@ void FishSystem::GenerateFishs() {
   m_coinFishRoot = SceneObject::Create("[coinFish]", world->root);
   m_levelId = Prefs().Layer();
   const int depthMax = MissionVOModel::Instance().GetVO(m_levelId)->depthMax;
-  StockPond(false, depthMax);
-  StockPond(true, depthMax);
+  ComputeFishsConfig(depthMax);
+  ComputeCoinFishsConfig(depthMax);
+  CreateAllFish();
   ChangeFishpond();
-  std::set<int> depths;
-  for (const Owned<FishEntity>& fish : world->fishEntitys.delayAddList)
-    depths.insert(fish->fishProperty.depth);
   LogUtil::LogFormat("[FishSystem]missionFishDepth: {0} depthFishDictCount: {1}", m_missionFishDepth,
-                     depths.size());
+                     m_depthFishDict.size());
 }
 
 void FishSystem::OnCityChange() {
   if (m_levelId != Prefs().Layer()) GenerateFishs();
 }
 
-void FishSystem::StockPond(bool isCoinPond, int missionMaxDepth) {
-  const std::vector<const BaseDepthVO*> bands = BandsOf(isCoinPond);
+void FishSystem::ComputeFishsConfig(int missionMaxDepth) {
+  ComputeConfig(BandsOf(false), false, missionMaxDepth);
+}
+
+void FishSystem::ComputeCoinFishsConfig(int missionMaxDepth) {
+  ComputeConfig(BandsOf(true), true, missionMaxDepth);
+}
+
+void FishSystem::ComputeConfig(const std::vector<const BaseDepthVO*>& bands, bool isCoinFishRoot,
+                               int missionMaxDepth) {
   if (bands.empty()) return;
   const auto deepest =
       std::ranges::find_if(bands, [&](const BaseDepthVO* band) { return band->depth >= missionMaxDepth; });
@@ -87,21 +92,40 @@ void FishSystem::StockPond(bool isCoinPond, int missionMaxDepth) {
     // One a metre down to the band's bottom, then again from its top.
     for (int i = 0, step = 0; i < band.fishMax; ++i) {
       step = step < band.depth - top ? step + 1 : 0;
-      CreateFishOfBand(band, top + step, row + 1, isCoinPond, std::nullopt);
+      const VORef<FishVO> fishVO = DrawFish(band);
+      if (!fishVO) continue;
+      const std::shared_ptr<FishData> fish = m_dataPool.Get();
+      *fish = {.isCoinFishRoot = isCoinFishRoot,
+               .isFar = std::ranges::count(band.farFishs, fishVO->id) > 0,
+               .configDepthId = row + 1,
+               .fishVO = fishVO};
+      m_depthFishDict[top + step].push_back(fish);
     }
     top = band.depth;
   }
 }
 
-void FishSystem::CreateFishOfBand(const BaseDepthVO& band, int depth, int configDepthId, bool isCoinFishRoot,
-                                  std::optional<bool> isFar) {
+VORef<FishVO> FishSystem::DrawFish(const BaseDepthVO& band) {
   const int index = MathUtil::RandomWeight(std::span(band.fishChance));
-  if (index < 0 || index >= std::ssize(band.fishGroup)) return;
+  if (index < 0 || index >= std::ssize(band.fishGroup)) return nullptr;
   const int id = band.fishGroup[index];
-  if (!FishVOModel::Instance().HasId(id))
-    return LogUtil::LogErrorFormat("[FishSystem]fishId is Null {0}", id);
-  CreateFish(depth, isFar.value_or(std::ranges::count(band.farFishs, id) > 0), configDepthId, isCoinFishRoot,
-             FishVOModel::Instance().GetVO(id));
+  if (FishVOModel::Instance().HasId(id)) return FishVOModel::Instance().GetVO(id);
+  LogUtil::LogErrorFormat("[FishSystem]fishId is Null {0}", id);
+  return nullptr;
+}
+
+void FishSystem::CreateAllFish() {
+  for (auto& [depth, fishs] : m_depthFishDict) {
+    for (std::shared_ptr<FishData>& fish : fishs) {
+      CreateFishByData(depth, *fish);
+      m_dataPool.Release(std::move(fish));
+    }
+    fishs.clear();
+  }
+}
+
+void FishSystem::CreateFishByData(int depth, const FishData& fishData) {
+  CreateFish(depth, fishData.isFar, fishData.configDepthId, fishData.isCoinFishRoot, fishData.fishVO);
 }
 
 void FishSystem::CreateFish(int depth, bool isFar, int configDepthId, bool isCoinFishRoot,
@@ -132,8 +156,8 @@ void FishSystem::OnTapResult() {
     const FishPropertyComponent& place = caught->fishProperty;
     // After a change of place, the old depth may lie below the new floor.
     if (caught->config.fishConfig->fishType != FishType::Box && place.depth <= m_missionFishDepth) {
-      CreateFishOfBand(*BandsOf(place.isCoinFishRoot).at(place.configDepthId - 1), place.depth,
-                       place.configDepthId, place.isCoinFishRoot, place.isFar);
+      const VORef<FishVO> fishVO = DrawFish(*BandsOf(place.isCoinFishRoot).at(place.configDepthId - 1));
+      if (fishVO) CreateFish(place.depth, place.isFar, place.configDepthId, place.isCoinFishRoot, fishVO);
     }
     world->entitySystem->RemoveFishEntity(caught);
   }

@@ -2,6 +2,7 @@
 
 #include "app/game/world/game_play_world.h"
 #include "framework/resources/g_object_pool.h"
+#include "framework/util/object_pool.h"
 
 namespace GamePlay {
 
@@ -18,16 +19,28 @@ class FishSystem : public WorldSystem {
   void SetHookGetFish(Handle<FishEntity> fish);
 
  private:
+  /// A fish planned for the place, from the drawing of the bands until it is made.
+  struct FishData {
+    bool isCoinFishRoot = false;
+    bool isFar = false;
+    int configDepthId = 0;
+    VORef<FishVO> fishVO;
+  };
+
   void Init() override;
   void OnTapResult();
   void OnCityChange();
   void ChangeFishpond();
 
-  void StockPond(bool isCoinPond, int missionMaxDepth);
-  /// A fish drawn from the band by weight; none when the draw finds no species. Without a far flag, the
-  /// band's list of far fish gives it.
-  void CreateFishOfBand(const BaseDepthVO& band, int depth, int configDepthId, bool isCoinFishRoot,
-                        std::optional<bool> isFar);
+  void ComputeFishsConfig(int missionMaxDepth);
+  void ComputeCoinFishsConfig(int missionMaxDepth);
+  /// Plans the fish of one pond's bands into `m_depthFishDict`, down to the deepest band that the place
+  /// needs.
+  void ComputeConfig(const std::vector<const BaseDepthVO*>& bands, bool isCoinFishRoot, int missionMaxDepth);
+  /// A species drawn from the band by weight; none when the draw finds no species in the fish table.
+  static VORef<FishVO> DrawFish(const BaseDepthVO& band);
+  void CreateAllFish();
+  void CreateFishByData(int depth, const FishData& fishData);
   void CreateFish(int depth, bool isFar, int configDepthId, bool isCoinFishRoot, VORef<FishVO> fishVO);
   void CreateBoxFish();
   /// Gives its object and its glow back to their pools. Harmless when repeated.
@@ -39,6 +52,9 @@ class FishSystem : public WorldSystem {
   int m_missionFishDepth = 0;  ///< The bottom of the deepest band in use.
   bool m_hasBoxFish = false;
   std::vector<Owned<FishEntity>> m_hookGetFishs;
+  OrderedMap<int, std::vector<std::shared_ptr<FishData>>>
+      m_depthFishDict;  ///< By depth, during a generation.
+  ObjectPool<FishData> m_dataPool;
   GObjectsPool m_fishsPool;
   GObjectPool m_glowPool;
 };
