@@ -14,17 +14,16 @@ constexpr float kFlashSeconds = 0.2f;
 constexpr Color kFlashColor = Color::FromHex(0xEC4A12);
 }  // namespace
 
-void PullUI::OnOpen(const Payload&) {
-  Listen(GamePlayDispatcher::Instance(), GamePlayMsg::FishingGet,
-         {this, [this](const Payload& count) { SetFishState(count.As<int>()); }});
+void PullUI::InitNormal() {
+  Listen(GamePlayDispatcher::Instance(), GamePlayMsg::FishingGet, {this, &PullUI::OnGetFish});
   Listen(UICtrlDispatcher::Instance(), UICtrlMsg::StartPullGame, {this, &PullUI::OnStartPullGame});
   Listen(UICtrlDispatcher::Instance(), UICtrlMsg::Back2Main, {this, &PullUI::CtrlCloseUI});
   Listen(GamePlayDispatcher::Instance(), GamePlayMsg::FishingClosedHook, {this, [this] {
                                                                             if (m_loopTween.IsActive())
-                                                                              SetFinish(false);
+                                                                              SetFinish();
                                                                           }});
   ui->gp_game->SetVisible(false);
-  ui->btn_click->onClick.Set({this, [this] { SetCurValue(m_curValue + 1); }});
+  ui->btn_click->onClick.Set({this, &PullUI::OnBtnCircleClick});
   SetFishState(0);
   const Handle<Gui::Image> face = ui->btn_click->ic_color;
   LogicHelp::LoopDelayCall(face.Get(), kFlashSeconds, [face] {
@@ -46,21 +45,33 @@ void PullUI::OnStartPullGame() {
 }
 
 void PullUI::OnLoop() {
-  if (m_totalSec <= 0) return SetFinish(false);
+  if (m_totalSec <= 0) {
+    m_result = false;
+    return SetFinish();
+  }
   m_totalSec -= kTickSeconds;
-  SetCurValue(m_curValue - 1);
+  SetCurValue(CurValue() - 1);
 }
 
 void PullUI::SetCurValue(int value) {
-  m_curValue = std::clamp(value, 0, kFullBar);
-  ui->PB_pull->SetValue(m_curValue);
-  if (m_curValue == kFullBar) SetFinish(true);
+  const int old = std::exchange(m_curValue, std::clamp(value, 0, kFullBar));
+  if (m_curValue != old) OnCurValueChange();
 }
 
-void PullUI::SetFinish(bool isWon) {
-  LogicConst::catchFish = isWon;
-  SendUI(UICtrlMsg::FinishPullGame, isWon);
-  if (isWon) {
+void PullUI::OnCurValueChange() {
+  ui->PB_pull->SetValue(m_curValue);
+  if (m_curValue == kFullBar) {
+    m_result = true;
+    SetFinish();
+  }
+}
+
+void PullUI::SetFinish() {
+  m_loopTween.Kill();
+  ui->gp_game->SetVisible(false);
+  LogicConst::catchFish = m_result;
+  SendUI(UICtrlMsg::FinishPullGame, m_result);
+  if (m_result) {
     ChannelMgr::Instance().SendStatisticEvent("mermaid_harvest");
     SendGame(GamePlayMsg::FishingMiniGameEnd, true);
   }

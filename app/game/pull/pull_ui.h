@@ -13,17 +13,24 @@ class PullModel : public BaseModel {};
 /// must fill a bar faster than it drains. A game that is not won when the screen closes is lost.
 class PullUI : public Screen<UI::G002_pull::com_pull> {
   void SetUIInfo(UIInfo& info) override { info.layerType = UILayerType::Top; }
-  void OnOpen(const Payload&) override;
+  void OnOpen(const Payload&) override { InitNormal(); }
   void OnClose() override;
 
+  void InitNormal();
+  /// The bar's value, always within its range.
+  int CurValue() const { return m_curValue; }
+  void SetCurValue(int value);
+  void OnCurValueChange();
   void SetFishState(int count);
+  void OnGetFish(const Payload& count) { SetFishState(count.As<int>()); }
+  void OnBtnCircleClick() { SetCurValue(CurValue() + 1); }
   void OnStartPullGame();
   void OnLoop();
-  void SetCurValue(int value);
-  void SetFinish(bool isWon);
+  void SetFinish();
 
   Tween m_loopTween;
   int m_curValue = 0;
+  bool m_result = false;  ///< The game was won.
   float m_totalSec = 10;  ///< Left in the game.
 };
 
