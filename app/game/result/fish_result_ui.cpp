@@ -23,13 +23,19 @@ std::vector<int> IdsIn(const Payload& payload) {
 }
 std::string GainText(double amount) { return "+ " + LogicHelp::GetTwoPointCurrencyStr(amount); }
 bool IsMermaidWon() { return LogicConst::isMiniGame && LogicConst::catchFish; }
+FishResultModel& Model() { return *ModuleMgr::Instance().GetModel<FishResultModel>(); }
 
-/// The card, if there is one, and then the new species.
-void FinishCast(const std::vector<int>& fishIds) {
-  LogicHelp::ShowGpCongratulation([fishIds] {
-    fishIds.empty() ? SendUI(UICtrlMsg::ResultProcedureFinish)
-                    : SendUI(UICtrlMsg::UnlockFishUI_Open, fishIds);
-  });
+/// Flies the coins to the counter and books them as they land; the rest of the result follows.
+void PayOut(double total, const std::vector<int>& idList, int factor) {
+  const double amount = total * factor;
+  LogicHelp::ShowCoinAnim(
+      [idList, factor, amount] {
+        Prefs().SetCoin(Prefs().Coin() + amount);
+        if (factor == 1) Global().ShowInterstitialAd(0);
+        FishResultUI::OnAnimFinish(idList);
+        ChannelMgr::Instance().SendStatisticEvent(factor == 1 ? "fish_gold_receive" : "fish_ad_success");
+      },
+      amount);
 }
 
 }  // namespace
@@ -58,34 +64,44 @@ std::vector<FishResultUI::GoldTextData> FishResultUI::PaymentsFor(const std::vec
 void FishResultUI::OnOpen(const Payload& fishIds) {
   constexpr float kMaxWaitTime = 0.1f;
   constexpr float kTotalTime = 4;
-  const std::vector<int> ids = IdsIn(fishIds);
+  ui->gp_ui->SetVisible(false);
+  m_idList = IdsIn(fishIds);
   const float wait =
-      std::min(kMaxWaitTime, kTotalTime / static_cast<float>(std::max<std::size_t>(ids.size(), 1)));
-  double total = 0;
+      std::min(kMaxWaitTime, kTotalTime / static_cast<float>(std::max<std::size_t>(m_idList.size(), 1)));
+  double& total = Model().resultGold = 0;
   float delay = 0;
-  for (const GoldTextData& payment : PaymentsFor(ids)) {
+  for (const GoldTextData& payment : PaymentsFor(m_idList)) {
     LogicHelp::DelayCall(this, delay, [=, this] { ShowGoldText(payment, 3 * wait); });
     total += payment.amount;
     delay += wait;
   }
-  ModuleMgr::Instance().GetModel<FishResultModel>()->resultGold = total;
-  ui->gp_ui->SetVisible(false);
-  LogicHelp::DelayCall(this, delay - wait + kMaxWaitTime, [this] { ui->gp_ui->SetVisible(true); });
+  LogicHelp::DelayCall(this, delay - wait + kMaxWaitTime, {this, &FishResultUI::ShowUI});
   ui->com_reward->text_getCons->SetText(GainText(total));
+  ui->btn_collect->onClick.Set({this, &FishResultUI::OnCollectClick});
+  ui->btn_collectx3->onClick.Set({this, &FishResultUI::OnCollectX3Click});
+}
 
-  m_buttons.Bind(ui->btn_collect, ui->btn_collectx3, "fish_ad_receive",
-                 [close = Action{this, &FishResultUI::CtrlCloseUI}, total, ids](int factor) {
-                   close();
-                   LogicHelp::ShowCoinAnim(
-                       [ids, factor, amount = total * factor] {
-                         Prefs().SetCoin(Prefs().Coin() + amount);
-                         if (factor == 1) Global().ShowInterstitialAd(0);
-                         FinishCast(ids);
-                         ChannelMgr::Instance().SendStatisticEvent(factor == 1 ? "fish_gold_receive"
-                                                                               : "fish_ad_success");
-                       },
-                       total * factor);
-                 });
+void FishResultUI::ShowUI() { ui->gp_ui->SetVisible(true); }
+
+void FishResultUI::OnCollectClick() {
+  CtrlCloseUI();
+  PayOut(Model().resultGold, m_idList, 1);
+}
+
+void FishResultUI::OnCollectX3Click() {
+  ChannelMgr::Instance().SendStatisticEvent("fish_ad_receive");
+  LogicHelp::WatchVideo([self = Handle(this), total = Model().resultGold, ids = m_idList](bool isRewarded) {
+    if (!isRewarded) return;
+    // A video that rewarded is paid even if the screen has gone meanwhile.
+    if (self) self->CtrlCloseUI();
+    PayOut(total, ids, 3);
+  });
+}
+
+void FishResultUI::OnAnimFinish(const std::vector<int>& idList) {
+  LogicHelp::ShowGpCongratulation([idList] {
+    idList.empty() ? SendUI(UICtrlMsg::ResultProcedureFinish) : SendUI(UICtrlMsg::UnlockFishUI_Open, idList);
+  });
 }
 
 void FishResultUI::ShowGoldText(GoldTextData payment, float duration) {
@@ -113,13 +129,15 @@ void FishResultUI::ShowGoldText(GoldTextData payment, float duration) {
 
 void FishResultUICtrl::AddListener() {
   Listen(GamePlayDispatcher::Instance(), GamePlayMsg::FishingEnd, {this, &BaseUICtrl::OpenUI});
-  Listen(uiCtrlDispatcher, UICtrlMsg::ResultProcedureFinish, [] { LogUtil::Log("流程结束"); });
+  Listen(uiCtrlDispatcher, UICtrlMsg::ResultProcedureFinish, {this, &FishResultUICtrl::OnProcedureFinish});
 }
+
+void FishResultUICtrl::OnProcedureFinish() { LogUtil::Log("流程结束"); }
 
 void FishResultUICtrl::OpenUI(const Payload& fishIds) {
   const bool paysCoins = std::ranges::any_of(IdsIn(fishIds), IsSpecies) || IsMermaidWon() ||
                          (LogicConst::isBoxFish && !LogicHelp::CanAddGpCard());
-  paysCoins ? ScreenCtrl::OpenUI(fishIds) : FinishCast({});
+  paysCoins ? ScreenCtrl::OpenUI(fishIds) : FishResultUI::OnAnimFinish({});
 }
 
 }  // namespace ProjectApp
