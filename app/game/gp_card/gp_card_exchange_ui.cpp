@@ -4,16 +4,24 @@
 #include "app/shell/config/feature_tables.h"
 #include "app/shell/config/static_tables.h"
 #include "app/shell/preferences/preferences_mgr.h"
+#include "framework/core/module_mgr.h"
 #include "framework/util/log_util.h"
 
 namespace ProjectApp {
 
 void GPCardExchangeModel::AddListener() {
-  Listen(CtrlDispatcher::Instance(), CtrlMsg::ServerNewDays,
-         [] { Prefs().SetTodayGooglePlayCardRewardCount(0); });
+  Listen(CtrlDispatcher::Instance(), CtrlMsg::ServerNewDays, {this, &GPCardExchangeModel::OnNewDay});
 }
 
 int GPCardExchangeModel::GooglePlayCardID() const { return std::max(Prefs().GooglePlayCardID(), 1); }
+void GPCardExchangeModel::SetGooglePlayCardID(int id) { Prefs().SetGooglePlayCardID(id); }
+float GPCardExchangeModel::TotalGooglePlayCard() const { return Prefs().TotalGooglePlayCardReward(); }
+void GPCardExchangeModel::SetTotalGooglePlayCard(float value) { Prefs().SetTotalGooglePlayCardReward(value); }
+int GPCardExchangeModel::TodayAddGPCardCount() const { return Prefs().TodayGooglePlayCardRewardCount(); }
+void GPCardExchangeModel::SetTodayAddGPCardCount(int count) {
+  Prefs().SetTodayGooglePlayCardRewardCount(count);
+}
+
 bool GPCardExchangeModel::IsGooglePlayCardVisable() const {
   return Global().GiftSwitch() && CommonUIConfig::GooglePlayCardUI;
 }
@@ -27,18 +35,17 @@ bool GPCardExchangeModel::CanAddGooglePlayCard() const {
   };
   return IsGooglePlayCardVisable() &&
          isBelow("GooglePlayCardID", GooglePlayCardID(), GPCardVOModel::Instance().GetCount()) &&
-         isBelow("TodayAddGPCardCount", Prefs().TodayGooglePlayCardRewardCount(),
-                 AppCommonVOStatic::gpCardRewardDailyMaxCount);
+         isBelow("TodayAddGPCardCount", TodayAddGPCardCount(), AppCommonVOStatic::gpCardRewardDailyMaxCount);
 }
 
 void GPCardExchangeModel::AddGooglePlayCard(float value) {
   AddGooglePlayCardFromOtherModule(value);
-  Prefs().SetGooglePlayCardID(GooglePlayCardID() + 1);
+  SetGooglePlayCardID(GooglePlayCardID() + 1);
 }
 
 void GPCardExchangeModel::AddGooglePlayCardFromOtherModule(float value) {
-  Prefs().SetTotalGooglePlayCardReward(Prefs().TotalGooglePlayCardReward() + value);
-  Prefs().SetTodayGooglePlayCardRewardCount(Prefs().TodayGooglePlayCardRewardCount() + 1);
+  SetTotalGooglePlayCard(TotalGooglePlayCard() + value);
+  SetTodayAddGPCardCount(TodayAddGPCardCount() + 1);
 }
 
 void GPCardExchangeUI::SetUIInfo(UIInfo& info) {
@@ -47,9 +54,16 @@ void GPCardExchangeUI::SetUIInfo(UIInfo& info) {
 }
 
 void GPCardExchangeUI::OnOpen(const Payload&) {
-  ui->com_googleNumber->text_value->SetText(Global().GPCardString());
-  ui->com_googleNumber->btn_close->onClick.Set({this, &GPCardExchangeUI::CtrlCloseUI});
-  ui->btn_exchange->onClick.Set([] { Global().ShowTips(AppCommonVOStatic::gpCardTips); });
+  const float total = ModuleMgr::Instance().GetModel<GPCardExchangeModel>()->TotalGooglePlayCard();
+  text_value->SetText("$ " + ToText(total, "F2"));
+  btn_close->onClick.Set({this, &GPCardExchangeUI::CtrlCloseUI});
+  btn_exchange->onClick.Set([] { Global().ShowTips(AppCommonVOStatic::gpCardTips); });
+}
+
+void GPCardExchangeUIRealize::OnBind() {
+  btn_close = ui->com_googleNumber->btn_close;
+  text_value = ui->com_googleNumber->text_value;
+  btn_exchange = ui->btn_exchange;
 }
 
 }  // namespace ProjectApp
