@@ -2,7 +2,6 @@
 
 #include "app/game/audio_name.h"
 #include "app/game/main/logic_help.h"
-#include "app/shell/config/fishing_tables.h"
 #include "app/shell/preferences/preferences_mgr.h"
 #include "framework/presentation/audio_mgr.h"
 
@@ -11,23 +10,26 @@ namespace ProjectApp {
 using Place = UI::G003_map::com_place;
 
 void MapItem::OnRefreshUI() {
-  const MissionVO& place = *MissionVOModel::Instance().GetVO(data + 1);
-  m_isUnlock = LogicHelp::GetDevelopLength() >= place.unlockDepth;
-  ui->cont_map->SetSelectedIndex(data);
-  ui->cont_lock->SetSelectedIndex(m_isUnlock ? Place::Lock_unlock : Place::Lock_lock);
-  ui->text_distance->SetText(Format("{0}m", place.unlockDepth));
-  ui->com_location->SetVisible(Prefs().Layer() == place.id);
+  ui->cont_map->SetSelectedIndex(data.index);
+  vo = MissionVOModel::Instance().GetVO(data.index + 1);
+  isUnlock = LogicHelp::GetDevelopLength() >= vo->unlockDepth;
+  ui->cont_lock->SetSelectedIndex(isUnlock ? Place::Lock_unlock : Place::Lock_lock);
+  ui->text_distance->SetText(Format("{0}m", vo->unlockDepth));
+  ui->com_location->SetVisible(Prefs().Layer() == data.index + 1);
   ui->text_placeName->SetVisible(true);
 }
 
 void MapItem::OnClick() {
-  if (!m_isUnlock) return;
-  Prefs().SetLayer(data + 1);
+  if (!isUnlock) return;
+  Prefs().SetLayer(data.index + 1);
   SendUI(UICtrlMsg::UpdateLayer);
 }
 
-void MapUI::OnOpen(const Payload&) {
+void MapUI::AddListener() {
   Listen(UICtrlDispatcher::Instance(), UICtrlMsg::UpdateLayer, {this, &MapUI::OnUpdateLayer});
+}
+
+void MapUI::InitNormal() {
   ui->btn_back->onClick.Set({this, &MapUI::CtrlCloseUI});
   for (int i = 0; i < ui->com_group->ChildCount(); ++i)
     m_items.push_back(Make<MapItem>(ui->com_group->GetChildAt(i)));
@@ -37,7 +39,7 @@ void MapUI::OnOpen(const Payload&) {
 }
 
 void MapUI::OnUpdateLayer() {
-  for (int i = 0; i < std::ssize(m_items); ++i) m_items[i]->SetData(i);
+  for (int i = 0; i < std::ssize(m_items); ++i) m_items[i]->SetData({i});
 }
 
 void MapUI::OnClose() {
@@ -45,14 +47,13 @@ void MapUI::OnClose() {
 }
 
 void MapUICtrl::AddListener() {
-  Listen(PreferencesDispatcher<int>::Instance(), PreferencesMsg::lv_Length,
-         [](const ChangeValue<int>& level) {
-           const auto placeAt = [](int id) {
-             return GetState(PropertyVOModel::Instance().GetVO(id)->fishingLength);
-           };
-           if (level.oldValue != 0 && placeAt(level.newValue) == placeAt(level.oldValue) + 1)
-             AudioMgr::Instance().PlayOnceEffect(ToString(E_AudioName::jiesuoxinchangjing));
-         });
+  Listen(PreferencesDispatcher<int>::Instance(), PreferencesMsg::lv_Length, &MapUICtrl::OnLv_LengthChange);
+}
+
+void MapUICtrl::OnLv_LengthChange(const ChangeValue<int>& level) {
+  const auto placeAt = [](int id) { return GetState(PropertyVOModel::Instance().GetVO(id)->fishingLength); };
+  if (level.oldValue != 0 && placeAt(level.newValue) == placeAt(level.oldValue) + 1)
+    AudioMgr::Instance().PlayOnceEffect(ToString(E_AudioName::jiesuoxinchangjing));
 }
 
 int MapUICtrl::GetState(int depth) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/config/fishing_tables.h"
 #include "app/shell/g_ctrl.h"
 #include "app/shell/game_screen.h"
 #include "app/ui_packages/G003_map/G003_map.h"
@@ -9,8 +10,12 @@ namespace ProjectApp {
 
 class MapModel : public BaseModel {};
 
-/// One place on the map; its data is its position there, from 0.
-class MapItem : public BaseGCtrl<UI::G003_map::com_place, int> {
+/// One place on the map.
+struct MapData {
+  int index = 0;  ///< Its position on the map, from 0; its row of the place table is the next id.
+};
+
+class MapItem : public BaseGCtrl<UI::G003_map::com_place, MapData> {
  public:
   using BaseGCtrl::BaseGCtrl;
   void Init() override { ui->onClick.Set({this, &MapItem::OnClick}); }
@@ -19,14 +24,17 @@ class MapItem : public BaseGCtrl<UI::G003_map::com_place, int> {
   void OnRefreshUI() override;
   void OnClick();
 
-  bool m_isUnlock = false;
+  VORef<MissionVO> vo;
+  bool isUnlock = false;
 };
 
 /// Lets the player pick any place that the line reaches. The world follows when the map closes.
 class MapUI : public Screen<UI::G003_map::com_map> {
   void SetUIInfo(UIInfo& info) override { info.layerType = UILayerType::Top; }
-  void OnOpen(const Payload&) override;
+  void OnOpen(const Payload&) override { InitNormal(); }
   void OnClose() override;
+  void AddListener() override;
+  void InitNormal();
   void OnUpdateLayer();
 
   std::vector<Owned<MapItem>> m_items;
@@ -42,6 +50,7 @@ class MapUICtrl : public ScreenCtrl<MapUI> {
 
  private:
   void AddListener() override;
+  static void OnLv_LengthChange(const ChangeValue<int>& level);
 };
 
 }  // namespace ProjectApp
