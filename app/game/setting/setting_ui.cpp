@@ -12,9 +12,15 @@ void Report(const std::string& event) { ChannelMgr::Instance().SendStatisticEven
 }  // namespace
 
 void SettingUI::OnOpen(const Payload&) {
-  ListenToServer<Protocol::S2C_info>({this, &SettingUI::Fill});
-  Listen(CtrlDispatcher::Instance(), CtrlMsg::BindLoginTokenFinish, {this, &SettingUI::Fill});
-  Listen(CtrlDispatcher::Instance(), CtrlMsg::BindMobileFinish, {this, &SettingUI::Fill});
+  ListenToServer<Protocol::S2C_info>({this, &SettingUI::InitNormal});
+  // A sign-in or a phone number is bound without new player information from the server, so the screen
+  // refills itself when the binding ends; else it would go on offering what is already done.
+  Listen(CtrlDispatcher::Instance(), CtrlMsg::BindLoginTokenFinish, {this, &SettingUI::InitNormal});
+  Listen(CtrlDispatcher::Instance(), CtrlMsg::BindMobileFinish, {this, &SettingUI::InitNormal});
+  InitNormal();
+}
+
+void SettingUI::InitNormal() {
   ui->btn_close->onClick.Set({this, &SettingUI::CtrlCloseUI});
   ui->btn_signIn->onClick.Set([] {
     if (Global().LoginFacebookOrGoogleStatus()) return;
@@ -41,10 +47,6 @@ void SettingUI::OnOpen(const Payload&) {
   });
   ui->btn_vibration->onClick.Set(
       [toggle = ui->btn_vibration] { Global().SetVibration(!toggle->IsSelected()); });
-  Fill();
-}
-
-void SettingUI::Fill() {
   ui->btn_signIn->SetEnabled(!Global().LoginFacebookOrGoogleStatus());
   ui->btn_phone->SetEnabled(!Global().BindMobileStatus());
   Global().GetUserHead(ui->gld_usericon);

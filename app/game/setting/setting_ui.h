@@ -12,7 +12,7 @@ class SettingModel : public BaseModel {};
 class SettingUI : public Screen<UI::G004_setting::com_setting> {
   void SetUIInfo(UIInfo& info) override { DescribePopup(info); }
   void OnOpen(const Payload&) override;
-  void Fill();
+  void InitNormal();
 };
 
 class SettingUICtrl : public ScreenCtrl<SettingUI> {
