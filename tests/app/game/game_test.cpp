@@ -4,6 +4,8 @@
 #include <set>
 
 #include "app/game/audio_name.h"
+#include "app/game/gp_card/gp_card_congratulation_ui.h"
+#include "app/game/gp_card/gp_card_exchange_ui.h"
 #include "app/game/main/logic_help.h"
 #include "app/game/world/entity_system.h"
 #include "app/game/world/fish_system.h"
@@ -11,10 +13,12 @@
 #include "app/game/world/minor_systems.h"
 #include "app/shell/common/common_const.h"
 #include "app/shell/common/common_global.h"
+#include "app/shell/config/feature_tables.h"
 #include "app/shell/config/static_tables.h"
 #include "app/shell/preferences/preferences_mgr.h"
 #include "framework/core/app.h"
 #include "framework/core/date_time_mgr.h"
+#include "framework/core/module_mgr.h"
 #include "framework/net/channel/channel.h"
 #include "framework/net/ws_net_mgr.h"
 #include "framework/presentation/audio_mgr.h"
@@ -189,13 +193,60 @@ TEST_F(Game, TapsDuringAVideoAreIgnoredAndOneThatFailsLeavesTheChoiceOpen) {
   static int videos = 0;
   Channel::Init(std::make_unique<EndlessVideos>(videos));
 
-  Play({"set profit 7", "tap MainUI/com_profit"});
-  Hammer("GoldProfitUI/btn_collectx3");
-  Hammer("GoldProfitUI/btn_collect");
-  Play({"wait 3", "expect-state preferences.coin 0"});
-  EXPECT_EQ(videos, 1);
-  ChannelDispatcher::Instance().Dispatch(ChannelRawMsg::OnVideoAdClosed);
-  Play({"wait 3", "tap GoldProfitUI/btn_collect", "wait 3", "expect-state preferences.coin 7"});
+  const auto idle = [] {
+    Prefs().SetProfit(7);
+    SendUI(UICtrlMsg::GoldProfitUI_Open);
+  };
+  const auto result = [] { SendGame(GamePlayMsg::FishingEnd, std::vector{kSardine}); };
+  const struct {
+    std::string screen;
+    void (*open)();
+    double coins;
+  } popups[] = {{"GoldProfitUI", idle, 7}, {"FishResultUI", result, 20}};
+  Play({"set unlockFishList [10001]"});
+  for (const auto& [screen, open, coins] : popups) {
+    SCOPED_TRACE(screen);
+    videos = 0;
+    Play({"set coin 0"});
+    open();
+    Play({"await " + screen});
+    Hammer(screen + "/btn_collectx3");
+    Hammer(screen + "/btn_collect");
+    Play({"wait 3", "expect-state preferences.coin 0"});
+    EXPECT_EQ(videos, 1);
+    ChannelDispatcher::Instance().Dispatch(ChannelRawMsg::OnVideoAdClosed);
+    Play({"wait 3", "tap " + screen + "/btn_collect", "wait 3"});
+    EXPECT_EQ(Prefs().Coin(), coins);
+  }
+}
+
+TEST_F(Game, CardsFollowTheTableUpToTheDailyLimitAndAGivenValueKeepsTheRow) {
+  GPCardExchangeModel& wallet = *ModuleMgr::Instance().GetModel<GPCardExchangeModel>();
+  const int rows = GPCardVOModel::Instance().GetCount();
+  const int dailyMax = AppCommonVOStatic::gpCardRewardDailyMaxCount;
+  Play({"set googlePlayCardID 0", "set todayGooglePlayCardRewardCount 0", "set totalGooglePlayCardReward 0"});
+  EXPECT_EQ(wallet.GooglePlayCardID(), 1) << "a new player is offered the first row";
+  EXPECT_TRUE(wallet.CanAddGooglePlayCard());
+  wallet.AddGooglePlayCard(0.1f);
+  EXPECT_EQ(Prefs().GooglePlayCardID(), 2);
+
+  Play({"set googlePlayCardID " + std::to_string(rows)});
+  EXPECT_FALSE(wallet.CanAddGooglePlayCard()) << "the last row is never offered";
+  Play({"set googlePlayCardID 1", "set todayGooglePlayCardRewardCount " + std::to_string(dailyMax)});
+  EXPECT_FALSE(wallet.CanAddGooglePlayCard());
+  SendCtrl(CtrlMsg::ServerNewDays);
+  EXPECT_TRUE(wallet.CanAddGooglePlayCard());
+
+  int granted = 0;
+  int closed = 0;
+  GPCardCongratulationInfo given{[&closed] { ++closed; }, {}, [&granted] { ++granted; }, true, 2.5f};
+  SendUI(UICtrlMsg::GPCardCongratulationUI_Open, given);
+  Play({"await GPCardCongratulationUI", "expect GPCardCongratulationUI/text_value $ 2.50",
+        "tap GPCardCongratulationUI/btn_googleClaim", "await-gone GPCardCongratulationUI 3"});
+  EXPECT_EQ(std::tuple(granted, closed), std::tuple(1, 1));
+  EXPECT_EQ(Prefs().GooglePlayCardID(), 1);
+  EXPECT_EQ(Prefs().TodayGooglePlayCardRewardCount(), 1);
+  EXPECT_FLOAT_EQ(Prefs().TotalGooglePlayCardReward(), 2.6f);
 }
 
 TEST_F(Game, EachPlaceIsStockedToItsOwnDepthAndNoTwoFishShareAnObject) {
@@ -404,7 +455,9 @@ TEST_F(Game, TheSettingsOutlastARestart) {
   const auto switches = [] { return std::pair(AudioMgr::Instance().IsOpenEffect(), Global().Vibration()); };
   EXPECT_EQ(switches(), std::pair(true, true));
   Play({"tap MainUI/btn_setting", "tap SettingUI/btn_sounds", "tap SettingUI/btn_vibration",
-        "tap SettingUI/btn_phone", "wait 1", "restart", "await MainUI", "wait 1", "tap MainUI/btn_setting"});
+        "tap SettingUI/btn_phone", "wait 1"});
+  EXPECT_FALSE(game.Find("SettingUI/btn_phone")->IsEnabled()) << "the screen follows the binding at once";
+  Play({"restart", "await MainUI", "wait 1", "tap MainUI/btn_setting"});
   EXPECT_EQ(switches(), std::pair(false, false));
   EXPECT_FALSE(game.Find("SettingUI/btn_phone")->IsEnabled());
   Play({"tap SettingUI/btn_sounds"});
