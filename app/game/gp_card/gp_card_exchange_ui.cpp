@@ -4,7 +4,6 @@
 #include "app/shell/config/feature_tables.h"
 #include "app/shell/config/static_tables.h"
 #include "app/shell/preferences/preferences_mgr.h"
-#include "framework/core/module_mgr.h"
 #include "framework/util/log_util.h"
 
 namespace ProjectApp {
@@ -54,8 +53,7 @@ void GPCardExchangeUI::SetUIInfo(UIInfo& info) {
 }
 
 void GPCardExchangeUI::OnOpen(const Payload&) {
-  const float total = ModuleMgr::Instance().GetModel<GPCardExchangeModel>()->TotalGooglePlayCard();
-  text_value->SetText("$ " + ToText(total, "F2"));
+  text_value->SetText(Global().GPCardString());
   btn_close->onClick.Set({this, &GPCardExchangeUI::CtrlCloseUI});
   btn_exchange->onClick.Set([] { Global().ShowTips(AppCommonVOStatic::gpCardTips); });
 }
