@@ -29,7 +29,8 @@ void RedeemCtrl::OnInit() { m_giftCardModel = ModuleMgr::Instance().GetModel<Gif
 
 void RedeemCtrl::AddListener() {
   Listen(ctrlDispatcher, CtrlMsg::InitRedeemInfo, {this, &RedeemCtrl::InitRedeemInfo});
-  Listen(ctrlDispatcher, CtrlMsg::RequsetRedeemRecord, {this, &RedeemCtrl::OnRecordRequested});
+  Listen(ctrlDispatcher, CtrlMsg::RequsetRedeemRecord,
+         {this, static_cast<void (RedeemCtrl::*)(const Payload&)>(&RedeemCtrl::FreshRedeemRecord)});
   Listen(ctrlDispatcher, CtrlMsg::RedeemGifts, {this, &RedeemCtrl::RequestC2S_redeem});
   Listen(ctrlDispatcher, CtrlMsg::RedeemPayPal, {this, &RedeemCtrl::RequestC2S_redeem_cash});
   Listen(ctrlDispatcher, CtrlMsg::RedeemCash, {this, &RedeemCtrl::RequestC2S_credit2USD});

@@ -33,6 +33,8 @@ class RedeemCtrl : public BaseCtrl {
   /// Asks for that field of the player's record: once at once, or several times at intervals in place of any
   /// poll that is running.
   void FreshRedeemRecord(const std::string& field, int times);
+  /// Asks once for the field that the payload names.
+  void FreshRedeemRecord(const Payload& field) { FreshRedeemRecord(field.As<std::string>(), 1); }
 
  private:
   void OnInit() override;
@@ -40,7 +42,6 @@ class RedeemCtrl : public BaseCtrl {
   void AddServerListener() override;
 
   void InitRedeemInfo();
-  void OnRecordRequested(const Payload& field) { FreshRedeemRecord(field.As<std::string>(), 1); }
   void OnLogin() { m_redeemGifts = m_redeemPaypal = m_redeemMoney = false; }
   void RequestC2S_redeem(const Payload& args);
   void RequestC2S_redeem_cash(const Payload& args);
