@@ -15,10 +15,10 @@ namespace {
 
 using CardButton = UI::C503_redeem::btn_card;
 
-void ShowCountry(Gui::Loader& flag, Gui::TextField& name, std::string country) {
-  name.SetText(country);
+/// The country's flag, which is named in lower case.
+std::string FlagOf(std::string country) {
   std::ranges::transform(country, country.begin(), [](unsigned char letter) { return std::tolower(letter); });
-  flag.SetUrl(CommonLoadMgr::Instance().GetFlag(country));
+  return CommonLoadMgr::Instance().GetFlag(country);
 }
 
 }  // namespace
@@ -52,19 +52,32 @@ void CashRayPalGCtrl::OnFreshView() {
 }
 
 void GiftCardGCtrl::InitUI() {
+  GCtrl::InitUI();
   m_giftCardModel = ModuleMgr::Instance().GetModel<GiftCardModel>();
-  ui->list_giftRedeem->itemRenderer = {this, &GiftCardGCtrl::GiftCardItemRenderList};
-  SetTopInfo();
-  SetGiftCardListInfo();
+  if (list_giftRedeem) list_giftRedeem->itemRenderer = {this, &GiftCardGCtrl::GiftCardItemRenderList};
 }
 
 void GiftCardGCtrl::SetTopInfo() {
-  ui->text_diamond->SetText(Global().DiamondsString());
-  ShowCountry(*ui->gld_flag, *ui->text_country, m_giftCardModel->GiftCountry);
+  SetDiamondsText();
+  SetCountryUrl();
+  SettCountryText();
+}
+
+void GiftCardGCtrl::SetDiamondsText() {
+  if (text_diamond) text_diamond->SetText(Global().DiamondsString());
+}
+
+void GiftCardGCtrl::SetCountryUrl() {
+  if (gld_flag) gld_flag->SetUrl(FlagOf(m_giftCardModel->GiftCountry));
+}
+
+void GiftCardGCtrl::SettCountryText() {
+  if (text_country) text_country->SetText(m_giftCardModel->GiftCountry);
 }
 
 void GiftCardGCtrl::SetGiftCardListInfo() {
-  ui->list_giftRedeem->SetItemCount(static_cast<int>(m_giftCardModel->GiftCardList().size()));
+  if (list_giftRedeem)
+    list_giftRedeem->SetItemCount(static_cast<int>(m_giftCardModel->GiftCardList().size()));
 }
 
 void GiftCardGCtrl::GiftCardItemRenderList(int index, Gui::Component& item) {
@@ -72,21 +85,51 @@ void GiftCardGCtrl::GiftCardItemRenderList(int index, Gui::Component& item) {
   if (index < std::ssize(cards)) m_giftCardItems[item].SetData(cards[index]);
 }
 
-void PayPalCardGCtrl::InitUI() {
-  m_payPalCardModel = ModuleMgr::Instance().GetModel<PayPalCardModel>();
-  ui->list_payPalRedeem->itemRenderer = {this, &PayPalCardGCtrl::RaypalItemRenderList};
+void GiftCardGCtrlRealize::OnBind() {
+  text_diamond = ui->text_diamond;
+  gld_flag = ui->gld_flag;
+  text_country = ui->text_country;
+  list_giftRedeem = ui->list_giftRedeem;
+}
+
+void GiftCardGCtrlRealize::InitUI() {
+  GiftCardGCtrl::InitUI();
   SetTopInfo();
-  SetPayPalCardListInfo();
+  SetGiftCardListInfo();
+}
+
+void PayPalCardGCtrl::InitUI() {
+  GCtrl::InitUI();
+  m_payPalCardModel = ModuleMgr::Instance().GetModel<PayPalCardModel>();
+  if (list_payPalRedeem) list_payPalRedeem->itemRenderer = {this, &PayPalCardGCtrl::RaypalItemRenderList};
 }
 
 void PayPalCardGCtrl::SetTopInfo() {
-  ui->text_symol->SetText(Global().Symol());
-  ui->text_cash->SetText(Global().CashString());
-  ShowCountry(*ui->gld_flag, *ui->text_country, Global().Country());
+  SetSymolText();
+  SetCashText();
+  SetCountryUrl();
+  SetCountryText();
+}
+
+void PayPalCardGCtrl::SetSymolText() {
+  if (text_symol) text_symol->SetText(Global().Symol());
+}
+
+void PayPalCardGCtrl::SetCashText() {
+  if (text_cash) text_cash->SetText(Global().CashString());
+}
+
+void PayPalCardGCtrl::SetCountryUrl() {
+  if (gld_flag) gld_flag->SetUrl(FlagOf(Global().Country()));
+}
+
+void PayPalCardGCtrl::SetCountryText() {
+  if (text_country) text_country->SetText(Global().Country());
 }
 
 void PayPalCardGCtrl::SetPayPalCardListInfo() {
-  ui->list_payPalRedeem->SetItemCount(static_cast<int>(m_payPalCardModel->PayPalList().size()));
+  if (list_payPalRedeem)
+    list_payPalRedeem->SetItemCount(static_cast<int>(m_payPalCardModel->PayPalList().size()));
 }
 
 void PayPalCardGCtrl::RaypalItemRenderList(int index, Gui::Component& item) {
@@ -94,22 +137,75 @@ void PayPalCardGCtrl::RaypalItemRenderList(int index, Gui::Component& item) {
   if (index < std::ssize(rows)) m_raypalItems[item].SetData(rows[index]);
 }
 
-void CashGCtrl::InitUI() {
-  ui->btn_redeem->onClick.Set({this, &CashGCtrl::OnRedeemEvent});
+void PayPalCardGCtrlRealize::OnBind() {
+  text_symol = ui->text_symol;
+  text_cash = ui->text_cash;
+  gld_flag = ui->gld_flag;
+  text_country = ui->text_country;
+  list_payPalRedeem = ui->list_payPalRedeem;
+}
+
+void PayPalCardGCtrlRealize::InitUI() {
+  PayPalCardGCtrl::InitUI();
   SetTopInfo();
-  SetRedeemInfo();
+  SetPayPalCardListInfo();
+}
+
+void CashGCtrl::InitUI() {
+  GCtrl::InitUI();
+  if (btn_redeem) btn_redeem->onClick.Set({this, &CashGCtrl::OnRedeemEvent});
 }
 
 void CashGCtrl::SetTopInfo() {
-  ui->text_diamond->SetText(ToText(Global().Diamonds()));
-  ui->text_cash->SetText(Global().CashString());
-  ui->text_symol->SetText(Global().Symol());
+  SetDiamondsText();
+  SetCashText();
+  SetSymolText();
+}
+
+void CashGCtrl::SetDiamondsText() {
+  if (text_diamond) text_diamond->SetText(ToText(Global().Diamonds()));
+}
+
+void CashGCtrl::SetCashText() {
+  if (text_cash) text_cash->SetText(Global().CashString());
+}
+
+void CashGCtrl::SetSymolText() {
+  if (text_symol) text_symol->SetText(Global().Symol());
 }
 
 void CashGCtrl::SetRedeemInfo() {
-  ui->text_diamondConsume->SetText(ToText(Global().RedeemCashConsumeDiamonds()));
-  ui->text_obtainCash->SetText(ToText(Global().RedeemCashNumber(), "f2"));
-  ui->text_obtainCashSymol->SetText(Global().Symol());
+  SetDiamondConsumeText();
+  SetObtainCashText();
+  SetObtainCashSymolText();
+}
+
+void CashGCtrl::SetDiamondConsumeText() {
+  if (text_diamondConsume) text_diamondConsume->SetText(ToText(Global().RedeemCashConsumeDiamonds()));
+}
+
+void CashGCtrl::SetObtainCashText() {
+  if (text_obtainCash) text_obtainCash->SetText(ToText(Global().RedeemCashNumber(), "f2"));
+}
+
+void CashGCtrl::SetObtainCashSymolText() {
+  if (text_obtainCashSymol) text_obtainCashSymol->SetText(Global().Symol());
+}
+
+void CashGCtrlRealize::OnBind() {
+  text_diamond = ui->text_diamond;
+  text_cash = ui->text_cash;
+  text_symol = ui->text_symol;
+  text_diamondConsume = ui->text_diamondConsume;
+  text_obtainCash = ui->text_obtainCash;
+  text_obtainCashSymol = ui->text_obtainCashSymol;
+  btn_redeem = ui->btn_redeem;
+}
+
+void CashGCtrlRealize::InitUI() {
+  CashGCtrl::InitUI();
+  SetTopInfo();
+  SetRedeemInfo();
 }
 
 void CashGCtrl::OnRedeemEvent() {

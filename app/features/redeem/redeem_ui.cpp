@@ -7,67 +7,100 @@ namespace ProjectApp {
 
 namespace {
 
-constexpr bool kHasGiftCardTab = false;
-
-template <class Record>
-std::string NewestOf(const Nullable<std::vector<Record>>& records) {
-  return records && !records->empty() ? DescribeRecord(records->front()) : "GIFT WALLET";
-}
+constexpr const char* kNoRecord = "GIFT WALLET";
 
 }  // namespace
 
 void RedeemUI::OnOpenBefore(const Payload&) {
-  ui->btn_diamondToggle->onClick.Set({this, &RedeemUI::OnGiftTab});
-  ui->btn_cashToggle->onClick.Set({this, &RedeemUI::OnPayPalTab});
-  ui->btn_redeemToggle->onClick.Set({this, &RedeemUI::SetCashInfo});
-  ui->btn_giftWallet->onClick.Set({this, &RedeemUI::GiftWalletEvent});
-  ui->btn_close->onClick.Set({this, &RedeemUI::CtrlCloseUI});
+  for (const Handle<Gui::Button>& button :
+       {btn_diamondToggle, btn_cashToggle, btn_redeemToggle, btn_giftWallet})
+    if (button) button->onClick.Set({this, &RedeemUI::OnBtnClick});
+  ui->btn_close->onClick.Set({this, &RedeemUI::OnBtnClick});
 }
 
 void RedeemUI::OnOpen(const Payload& type) {
-  if (kHasGiftCardTab) m_gift = Make<GiftCardGCtrl>(ui->com_giftRedeem);
-  m_payPal = Make<PayPalCardGCtrl>(ui->com_payPalRedeem);
-  m_cash = Make<CashGCtrl>(ui->com_cashRedeem);
-  ui->btn_diamondToggle->SetVisible(kHasGiftCardTab);
+  if (com_gift && !gift) gift = Make<GiftCardGCtrlRealize>(com_gift);
+  if (com_payPal && !payPal) payPal = Make<PayPalCardGCtrlRealize>(com_payPal);
+  if (com_cash && !cash) cash = Make<CashGCtrlRealize>(com_cash);
+  if (btn_diamondToggle) btn_diamondToggle->SetVisible(false);
   const int page = static_cast<int>(type.IsEmpty() ? RedeemType::paypal : type.As<RedeemType>());
   // A tab that the screen does not have leaves the one that it was built with.
-  if (page >= 0 && page < ui->cont_showStatus->PageCount()) ui->cont_showStatus->SetSelectedIndex(page);
+  if (cont_showStatus && page >= 0 && page < cont_showStatus->PageCount())
+    cont_showStatus->SetSelectedIndex(page);
 }
 
-void RedeemUI::OnGiftTab() {
-  SetGiftWalletTitle(Layout::Showstatus_diamond);
-  RefreshGiftCards();
+void RedeemUI::OnBtnClick(Gui::Element& sender) {
+  if (&sender == btn_giftWallet.Get()) {
+    GiftWalletEvent();
+  } else if (&sender == btn_diamondToggle.Get()) {
+    SetGiftWalletTitle("Gift");
+    SetGiftCardListInfo();
+    SetGiftCardTopInfo();
+  } else if (&sender == btn_cashToggle.Get()) {
+    SetGiftWalletTitle("PayPal");
+    SetPayPalListInfo();
+    SetPayPalTopInfo();
+  } else if (&sender == btn_redeemToggle.Get()) {
+    SetCashInfo();
+  } else if (&sender == ui->btn_close.Get()) {
+    CtrlCloseUI();
+  }
 }
 
-void RedeemUI::OnPayPalTab() {
-  SetGiftWalletTitle(Layout::Showstatus_cash);
-  m_payPal->SetPayPalCardListInfo();
-  m_payPal->SetTopInfo();
+void RedeemUI::SetUIInfo() {
+  SetGiftCardTopInfo();
+  SetPayPalTopInfo();
+  SetCashInfo();
+  if (UIStatus() == Layout::Showstatus_cash) SetGiftWalletTitle("PayPal");
+  if (UIStatus() == Layout::Showstatus_diamond) SetGiftWalletTitle("Gift");
+}
+
+void RedeemUI::SetGiftCardListInfo() {
+  if (gift) gift->SetGiftCardListInfo();
+}
+
+void RedeemUI::SetGiftCardTopInfo() {
+  if (gift) gift->SetTopInfo();
+}
+
+void RedeemUI::SetPayPalListInfo() {
+  if (payPal) payPal->SetPayPalCardListInfo();
+}
+
+void RedeemUI::SetPayPalTopInfo() {
+  if (payPal) payPal->SetTopInfo();
 }
 
 void RedeemUI::SetCashInfo() {
-  m_cash->SetTopInfo();
-  m_cash->SetRedeemInfo();
+  if (!cash) return;
+  cash->SetTopInfo();
+  cash->SetRedeemInfo();
 }
 
-void RedeemUI::SetGiftWalletTitle(int page) {
-  if (page == Layout::Showstatus_diamond) ui->btn_giftWallet->SetTitle(NewestOf(Global().InfoData().gifts));
-  if (page == Layout::Showstatus_cash)
-    ui->btn_giftWallet->SetTitle(NewestOf(Global().InfoData().redeem_cashes));
+void RedeemUI::SetGiftWalletTitle(std::string_view type) {
+  if (!btn_giftWallet) return;
+  if (type == "Gift") btn_giftWallet->SetTitle(NewGiftRecord());
+  if (type == "PayPal") btn_giftWallet->SetTitle(NewCashRecord());
 }
 
-void RedeemUI::Refresh() {
-  if (!m_payPal) return;  // Still opening.
-  if (m_gift) m_gift->SetTopInfo();
-  m_payPal->SetTopInfo();
-  SetCashInfo();
-  SetGiftWalletTitle(UIStatus());
+std::string RedeemUI::NewGiftRecord() const {
+  const auto& records = Global().InfoData().gifts;
+  return records && !records->empty() ? DescribeRecord(records->front()) : kNoRecord;
 }
 
-void RedeemUI::RefreshGiftCards() {
-  if (!m_gift) return;
-  m_gift->SetGiftCardListInfo();
-  m_gift->SetTopInfo();
+std::string RedeemUI::NewCashRecord() const {
+  const auto& records = Global().InfoData().redeem_cashes;
+  return records && !records->empty() ? DescribeRecord(records->front()) : kNoRecord;
+}
+
+void RedeemUIRealize::OnBind() {
+  btn_diamondToggle = ui->btn_diamondToggle;
+  com_payPal = ui->com_payPalRedeem;
+  btn_cashToggle = ui->btn_cashToggle;
+  com_cash = ui->com_cashRedeem;
+  btn_redeemToggle = ui->btn_redeemToggle;
+  btn_giftWallet = ui->btn_giftWallet;
+  cont_showStatus = ui->cont_showStatus;
 }
 
 void RedeemUICtrl::AddListener() {
@@ -81,11 +114,13 @@ void RedeemUICtrl::OpenUI(const Payload& args) {
 }
 
 void RedeemUICtrl::UpdataInfo() {
-  if (ui) ui->Refresh();
+  if (ui) ui->SetUIInfo();
 }
 
 void RedeemUICtrl::UpdataGiftCards() {
-  if (ui) ui->RefreshGiftCards();
+  if (!ui) return;
+  ui->SetGiftCardListInfo();
+  ui->SetGiftCardTopInfo();
 }
 
 }  // namespace ProjectApp
