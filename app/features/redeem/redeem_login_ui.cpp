@@ -9,22 +9,56 @@
 namespace ProjectApp {
 
 void RedeemLoginUI::OnOpenBefore(const Payload&) {
-  m_cardCtrl = Make<CashCardGCtrl>(ui->com_card);
-  m_rayPalCtrl = Make<CashRayPalGCtrl>(ui->com_raypal);
-  ui->btn_redeem->onClick.Set({Ctrl().Get(), &RedeemLoginUICtrl::EmailLogin});
-  ui->btn_facebook->onClick.Set([] { Channel::Current().facebookLogin(); });
-  ui->btn_google->onClick.Set([] { Channel::Current().googleLogin(); });
+  if (com_card) cardCtrl = Make<CashCardGCtrl>(com_card);
+  if (com_payPal) rayPalCtrl = Make<CashRayPalGCtrl>(com_payPal);
+  RedeemLoginUICtrl* ctrl = Ctrl().Get();
+  if (btn_redeem) btn_redeem->onClick.Set({ctrl, &RedeemLoginUICtrl::EmailLogin});
+  if (btn_facebook) btn_facebook->onClick.Set({ctrl, &RedeemLoginUICtrl::FacebookLogin});
+  if (btn_google) btn_google->onClick.Set({ctrl, &RedeemLoginUICtrl::GoogleLogin});
   ui->btn_close->onClick.Set({this, &RedeemLoginUI::CtrlCloseUI});
 }
 
 void RedeemLoginUI::OnOpen(const Payload&) {
   if (Ctrl()->diamondCard) {
-    m_cardCtrl->SetData(*Ctrl()->diamondCard);
-    ui->cont_topShow->SetSelectedIndex(Layout::Topshow_giftCard);
+    SetCashRedeemInfo(*Ctrl()->diamondCard);
+    SetRedeemTypeStatus(Layout::Topshow_giftCard);
   } else if (Ctrl()->paypalCard) {
-    m_rayPalCtrl->SetData(*Ctrl()->paypalCard);
-    ui->cont_topShow->SetSelectedIndex(Layout::Topshow_paypalCard);
+    SetCashRayPalInfo(*Ctrl()->paypalCard);
+    SetRedeemTypeStatus(Layout::Topshow_paypalCard);
   }
+}
+
+void RedeemLoginUI::SetCashRedeemInfo(const GiftCardData& data) {
+  if (cardCtrl) cardCtrl->SetData(data);
+}
+
+void RedeemLoginUI::SetCashRayPalInfo(const RedeemVO& data) {
+  if (rayPalCtrl) rayPalCtrl->SetData(data);
+}
+
+void RedeemLoginUI::SetRedeemTypeStatus(int index) {
+  if (cont_topShow) cont_topShow->SetSelectedIndex(index);
+}
+
+void RedeemLoginUI::SetUIStatus(int index) {
+  if (cont_showStatus) cont_showStatus->SetSelectedIndex(index);
+}
+
+void RedeemLoginUI::SetErrCode(const std::string& code) {
+  if (text_errCode) text_errCode->SetText(code);
+}
+
+void RedeemLoginUIRealize::OnBind() {
+  textp_email = ui->textp_email;
+  textp_retype = ui->textp_retype;
+  text_errCode = ui->text_errCode;
+  btn_facebook = ui->btn_facebook;
+  btn_google = ui->btn_google;
+  btn_redeem = ui->btn_redeem;
+  com_card = ui->com_card;
+  com_payPal = ui->com_raypal;
+  cont_showStatus = ui->cont_showStatus;
+  cont_topShow = ui->cont_topShow;
 }
 
 void RedeemLoginUICtrl::AddListener() {
@@ -69,6 +103,10 @@ bool RedeemLoginUICtrl::JudgeConsumption() const {
   }
   return false;
 }
+
+void RedeemLoginUICtrl::FacebookLogin() { Channel::Current().facebookLogin(); }
+
+void RedeemLoginUICtrl::GoogleLogin() { Channel::Current().googleLogin(); }
 
 void RedeemLoginUICtrl::CheckMobile() {
   if (!ui) return;
