@@ -11,12 +11,14 @@ namespace {
 
 GiftsType TypeOf(const Payload& tab) { return static_cast<GiftsType>(tab.As<int>()); }
 
-/// Hands `visit` the records of that type, if the player has any.
-template <class F>
-void WithRecords(GiftsType type, F visit) {
-  const Protocol::S2C_info_data& info = Global().InfoData();
-  if (type == GiftsType::diamondCard && info.gifts) visit(*info.gifts);
-  if (type == GiftsType::palPayCard && info.redeem_cashes) visit(*info.redeem_cashes);
+template <class Record>
+int CountOf(const Nullable<std::vector<Record>>& records) {
+  return records ? static_cast<int>(records->size()) : 0;
+}
+
+template <class Record>
+const Record* RecordAt(const Nullable<std::vector<Record>>& records, int index) {
+  return index >= 0 && index < CountOf(records) ? &(*records)[index] : nullptr;
 }
 
 }  // namespace
@@ -51,15 +53,35 @@ void GiftWalletUI::OnOpenBefore(const Payload& tab) {
 }
 
 void GiftWalletUI::OnUpdataInfo() {
-  WithRecords(m_giftsType, [this](const auto& records) {
-    ui->list_giftWalletList->SetItemCount(static_cast<int>(records.size()));
-  });
+  if (m_giftsType == GiftsType::palPayCard) ui->list_giftWalletList->SetItemCount(CountOf(PayPalCardList()));
+  if (m_giftsType == GiftsType::diamondCard)
+    ui->list_giftWalletList->SetItemCount(CountOf(DiamondsCardList()));
+}
+
+const Nullable<std::vector<Protocol::GiftRecordData>>& GiftWalletUI::DiamondsCardList() const {
+  return Global().InfoData().gifts;
+}
+
+const Nullable<std::vector<Protocol::CashRecordData>>& GiftWalletUI::PayPalCardList() const {
+  return Global().InfoData().redeem_cashes;
 }
 
 void GiftWalletUI::GiftWalletItemRenderList(int index, Gui::Component& item) {
-  WithRecords(m_giftsType, [&](const auto& records) {
-    if (index < std::ssize(records)) m_giftWalletItems[item].SetGiftWalletInfo(records[index]);
-  });
+  if (m_giftsType == GiftsType::palPayCard) {
+    if (const auto* record = SetPayPalCardItemInfo(index)) m_giftWalletItems[item].SetGiftWalletInfo(*record);
+  }
+  if (m_giftsType == GiftsType::diamondCard) {
+    if (const auto* record = SetDiamondCardItemInfo(index))
+      m_giftWalletItems[item].SetGiftWalletInfo(*record);
+  }
+}
+
+const Protocol::GiftRecordData* GiftWalletUI::SetDiamondCardItemInfo(int index) const {
+  return RecordAt(DiamondsCardList(), index);
+}
+
+const Protocol::CashRecordData* GiftWalletUI::SetPayPalCardItemInfo(int index) const {
+  return RecordAt(PayPalCardList(), index);
 }
 
 void GiftWalletUICtrl::AddListener() {

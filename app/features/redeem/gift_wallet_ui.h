@@ -35,11 +35,17 @@ class GiftWalletUI : public Screen<UI::C503_redeem::com_giftWallet> {
  public:
   void OnUpdataInfo();
 
+  const Nullable<std::vector<Protocol::GiftRecordData>>& DiamondsCardList() const;
+  const Nullable<std::vector<Protocol::CashRecordData>>& PayPalCardList() const;
+
  private:
   void SetUIInfo(UIInfo& info) override { DescribePopup(info); }
   void OnOpenBefore(const Payload& tab) override;
   void OnOpen(const Payload&) override { OnUpdataInfo(); }
   void GiftWalletItemRenderList(int index, Gui::Component& item);
+  /// The record at that index, or null past the end.
+  const Protocol::GiftRecordData* SetDiamondCardItemInfo(int index) const;
+  const Protocol::CashRecordData* SetPayPalCardItemInfo(int index) const;
 
   GiftsType m_giftsType{};
   ListRows<GiftWalletItemGCtrl> m_giftWalletItems;
