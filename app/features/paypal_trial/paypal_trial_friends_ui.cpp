@@ -28,12 +28,19 @@ void PayPalTrialFriendsUI::SetUIInfo(UIInfo& info) {
   info.isNeedUIAnimation = true;
 }
 
-void PayPalTrialFriendsUI::OnOpen(const Payload&) {
+void PayPalTrialFriendsUI::OnBind() {
   m_trial = ModuleMgr::Instance().GetModel<PayPalTrialModel>();
   ui->btn_close->onClick.Set({this, &PayPalTrialFriendsUI::CtrlCloseUI});
+}
+
+void PayPalTrialFriendsUI::OnOpen(const Payload&) {
   ui->list_friends->SetVirtual();
   ui->list_friends->itemRenderer = {this, &PayPalTrialFriendsUI::RenderFriendListItem};
-  ui->list_friends->SetItemCount(m_trial->CurrentFriendsCount());
+  RefreshDisplay();
+}
+
+void PayPalTrialFriendsUI::RefreshDisplay() {
+  if (m_trial->FriendInfos) ui->list_friends->SetItemCount(static_cast<int>(m_trial->FriendInfos->size()));
 }
 
 void PayPalTrialFriendsUI::RenderFriendListItem(int index, Gui::Component& item) {

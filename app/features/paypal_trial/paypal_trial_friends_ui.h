@@ -24,7 +24,10 @@ class PayPalTrialFriendItemGCtrl
 
 class PayPalTrialFriendsUI : public Screen<UI::CS610_paypalTrial::com_paypalTrialFriends> {
   void SetUIInfo(UIInfo& info) override;
+  void OnBind() override;
   void OnOpen(const Payload&) override;
+  /// Lists the friends, once the server has described them.
+  void RefreshDisplay();
   void RenderFriendListItem(int index, Gui::Component& item);
 
   Handle<PayPalTrialModel> m_trial;

@@ -9,6 +9,7 @@
 #include "framework/net/ws_net_dispatcher.h"
 #include "framework/util/log_util.h"
 #include "framework/util/serialize_util.h"
+#include "framework/util/split_util.h"
 
 namespace ProjectApp {
 
@@ -38,7 +39,7 @@ void PayPalTrialUI::OnOpenBefore(const Payload&) {
 
 void PayPalTrialUI::OnClose() {
   CancelPayPalTickTimer();
-  TimerUtil::GlobalTimer()->RemoveTimer(m_adTickTimer);
+  CancelAdTickTimer();
 }
 
 void PayPalTrialUI::RefreshDisplay() {
@@ -78,21 +79,34 @@ void PayPalTrialUI::StartPayPalTickTimer() {
 
 void PayPalTrialUI::RefreshPayPalCountDown() {
   const int left = m_model->CoolingSecondsLeft();
-  if (left <= 0) return RefreshDisplay();
-  ui->text_hour->SetText(DateUtils::FixZero(left / 3600));
-  ui->text_minute->SetText(DateUtils::FixZero(left / 60 % 60));
-  ui->text_second->SetText(DateUtils::FixZero(left % 60));
+  if (left <= 0) {
+    CancelPayPalTickTimer();
+    return RefreshDisplay();
+  }
+  const std::string text = GetTimeDiffHour(left);
+  const std::vector<std::string_view> parts = SplitUtil::Split(text, ':');
+  if (parts.size() < 3) return;
+  ui->text_hour->SetText(std::string(parts[0]));
+  ui->text_minute->SetText(std::string(parts[1]));
+  ui->text_second->SetText(std::string(parts[2]));
 }
 
 void PayPalTrialUI::CancelPayPalTickTimer() {
+  if (!m_paypalTickTimer) return;
   TimerUtil::GlobalTimer()->RemoveTimer(m_paypalTickTimer);
   ui->text_hour->SetText("000");
   ui->text_minute->SetText("00");
   ui->text_second->SetText("00");
 }
 
+std::string PayPalTrialUI::GetTimeDiffHour(int diff) {
+  if (diff < 0) return "00:00:00";
+  return DateUtils::FixZero(diff / 3600) + ":" + DateUtils::FixZero(diff / 60 % 60) + ":" +
+         DateUtils::FixZero(diff % 60);
+}
+
 void PayPalTrialUI::StartAdTickTimer() {
-  TimerUtil::GlobalTimer()->RemoveTimer(m_adTickTimer);
+  CancelAdTickTimer();
   // The button comes back only once the time is past, so the last second needs a tick too.
   if (m_model->AdCoolingSecondsLeft() < 0) return;
   m_adTickTimer = TimerUtil::GlobalTimer()->AddLoopTimer(1, {this, &PayPalTrialUI::RefreshAdCountDown});
@@ -100,8 +114,24 @@ void PayPalTrialUI::StartAdTickTimer() {
 
 void PayPalTrialUI::RefreshAdCountDown() {
   const int left = m_model->AdCoolingSecondsLeft();
-  if (left <= 0) return RefreshDisplay();
+  if (left <= 0) {
+    CancelAdTickTimer();
+    return RefreshDisplay();
+  }
   ui->text_adCoolingTime->SetText(DateUtils::GetTimeDiffMinuteAndSecond(left));
+}
+
+void PayPalTrialUI::CancelAdTickTimer() {
+  if (!m_adTickTimer) return;
+  TimerUtil::GlobalTimer()->RemoveTimer(m_adTickTimer);
+  // A game that quits or restarts with the screen open lets go of the model before the screen closes.
+  if (m_model) RefreshButtonState();
+}
+
+void PayPalTrialProxy::AddServerListener() {
+  ListenToServer<S2C_paypaltrial_reduce_time>({this, &PayPalTrialProxy::OnReduceTimeResp});
+  ListenToServer<S2C_info>({this, &PayPalTrialProxy::OnInfoUpdate});
+  ListenToServer<S2C_friends_info>({this, &PayPalTrialProxy::OnFriendInfoRespond});
 }
 
 void PayPalTrialProxy::SendPayPalTrialInfoReq() {
@@ -118,6 +148,19 @@ void PayPalTrialProxy::SendFriendInfoReq(const std::vector<std::string>& friendU
 
 void PayPalTrialProxy::SendReduceTimeReq() { C2S_paypaltrial_reduce_time().Send(); }
 
+// A reply without its payload carries nothing to hand on either.
+void PayPalTrialProxy::OnReduceTimeResp(const S2C_paypaltrial_reduce_time& reply) {
+  if (reply.err.empty() && reply.data) ctrl->OnReduceTimeResp(*reply.data);
+}
+
+void PayPalTrialProxy::OnInfoUpdate(const S2C_info& reply) {
+  if (reply.err.empty() && reply.data) ctrl->OnInfoUodate(*reply.data);
+}
+
+void PayPalTrialProxy::OnFriendInfoRespond(const S2C_friends_info& reply) {
+  if (reply.err.empty() && reply.data) ctrl->OnFriendInfoRespond(*reply.data);
+}
+
 void PayPalTrialUICtrl::OnInit() { m_model = ModuleMgr::Instance().GetModel<PayPalTrialModel>(); }
 
 void PayPalTrialUICtrl::AddListener() {
@@ -125,15 +168,18 @@ void PayPalTrialUICtrl::AddListener() {
 }
 
 void PayPalTrialUICtrl::AddServerListener() {
-  ListenToServer<S2C_paypaltrial_reduce_time>({this, &PayPalTrialUICtrl::OnReduceTimeResp});
-  ListenToServer<S2C_info>({this, &PayPalTrialUICtrl::OnInfoUodate});
-  ListenToServer<S2C_friends_info>({this, &PayPalTrialUICtrl::OnFriendInfoRespond});
+  if (!proxy) proxy = Make<PayPalTrialProxy>(this);
+  proxy->AddServerListener();
+}
+
+void PayPalTrialUICtrl::RemoveServerListener() {
+  if (proxy) proxy->RemoveServerListener();
 }
 
 void PayPalTrialUICtrl::OpenUI(const Payload& args) {
   if (!Global().GiftSwitch()) return;
   ChannelMgr::Instance().SendStatisticEvent("paypaltrial_entry_click");
-  if (!m_friends.empty()) PayPalTrialProxy::SendFriendInfoReq(m_friends);
+  if (!m_friends.empty()) proxy->SendFriendInfoReq(m_friends);
   ScreenCtrl::OpenUI(args);
 }
 
@@ -145,7 +191,7 @@ void PayPalTrialUICtrl::OnAdClick() {
 void PayPalTrialUICtrl::OnWatchVideoFinish(bool isSuccess) {
   if (!isSuccess) return;
   ChannelMgr::Instance().SendStatisticEvent("paypaltrial_ad_success");
-  PayPalTrialProxy::SendReduceTimeReq();
+  proxy->SendReduceTimeReq();
   m_model->StartAdCooling();
 }
 
@@ -161,14 +207,13 @@ void PayPalTrialUICtrl::OnFriendsClick() {
   SendUI(UICtrlMsg::PayPalTrialFriendsUI_Open);
 }
 
-void PayPalTrialUICtrl::OnReduceTimeResp(const S2C_paypaltrial_reduce_time& reply) {
-  if (reply.err.empty() && reply.data && reply.data->status == 0) RefreshScreen();
+void PayPalTrialUICtrl::OnReduceTimeResp(const S2C_paypaltrial_reduce_time_data& data) {
+  if (data.status == 0) RefreshScreen();
 }
 
-void PayPalTrialUICtrl::OnInfoUodate(const S2C_info& reply) {
-  if (!reply.err.empty() || !reply.data) return;
-  if (reply.data->paypal_trial) OnPayPalTrialInfoUpdate(*reply.data->paypal_trial);
-  if (reply.data->invite) OnInviteInfoUpdate(*reply.data->invite);
+void PayPalTrialUICtrl::OnInfoUodate(const S2C_info_data& data) {
+  if (data.paypal_trial) OnPayPalTrialInfoUpdate(*data.paypal_trial);
+  if (data.invite) OnInviteInfoUpdate(*data.invite);
 }
 
 void PayPalTrialUICtrl::OnPayPalTrialInfoUpdate(const PayPalTrialInfo& state) {
@@ -184,12 +229,11 @@ void PayPalTrialUICtrl::OnInviteInfoUpdate(const Invite& invite) {
   LogUtil::Log("[PayPalTrialUICtrl] OnInviteInfoUpdate() friends:" + SerializeUtil::ToJson(m_friends));
 }
 
-void PayPalTrialUICtrl::OnFriendInfoRespond(const S2C_friends_info& reply) {
-  if (!reply.err.empty() || !reply.data) return;
+void PayPalTrialUICtrl::OnFriendInfoRespond(const S2C_friends_info_data& data) {
   LogUtil::LogWarning("[PayPalTrialUICtrl] OnFriendInfoRespond() friends:" +
-                      SerializeUtil::ToJson(reply.data->result));
+                      SerializeUtil::ToJson(data.result));
   std::vector<PayPalTrialFriendInfo>& infos = m_model->FriendInfos.emplace();
-  for (const FriendInfo& entry : reply.data->result)
+  for (const FriendInfo& entry : data.result)
     infos.push_back({entry.uid, entry.icon, entry.nick, entry.valid_online_time});
   RefreshScreen();
 }

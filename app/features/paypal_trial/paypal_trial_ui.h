@@ -25,23 +25,41 @@ class PayPalTrialUI : public Screen<UI::CS610_paypalTrial::com_paypalTrial, PayP
   void RefreshButtonState();
   void StartPayPalTickTimer();
   void RefreshPayPalCountDown();
+  /// Once a countdown has run, it leaves the clock at zero.
   void CancelPayPalTickTimer();
   void StartAdTickTimer();
   void RefreshAdCountDown();
+  /// Once a countdown has run, it leaves the button as the state says.
+  void CancelAdTickTimer();
+  /// "HH:MM:SS", with as many digits for the hours as they take.
+  static std::string GetTimeDiffHour(int diff);
 
   Handle<PayPalTrialModel> m_model;
   std::shared_ptr<TimerInfo> m_adTickTimer;
   std::shared_ptr<TimerInfo> m_paypalTickTimer;
 };
 
-/// The trial's three requests.
-namespace PayPalTrialProxy {
-void SendPayPalTrialInfoReq();
-void SendFriendInfoReq(const std::vector<std::string>& friendUIDs);
-void SendReduceTimeReq();
-}  // namespace PayPalTrialProxy
+/// The trial's three requests, and the replies that it hands to the trial controller. Replies with an error
+/// are dropped.
+class PayPalTrialProxy : public Trackable, public Subscriber {
+ public:
+  explicit PayPalTrialProxy(Handle<PayPalTrialUICtrl> ctrl) : ctrl(ctrl) {}
 
-/// Also keeps `PayPalTrialModel` up to date from the server. Replies with an error are dropped.
+  void AddServerListener();
+  void RemoveServerListener() { StopListening(); }
+  void SendPayPalTrialInfoReq();
+  void SendFriendInfoReq(const std::vector<std::string>& friendUIDs);
+  void SendReduceTimeReq();
+
+ private:
+  void OnReduceTimeResp(const Protocol::S2C_paypaltrial_reduce_time& reply);
+  void OnInfoUpdate(const Protocol::S2C_info& reply);
+  void OnFriendInfoRespond(const Protocol::S2C_friends_info& reply);
+
+  Handle<PayPalTrialUICtrl> ctrl;
+};
+
+/// Also keeps `PayPalTrialModel` up to date from the server.
 class PayPalTrialUICtrl : public ScreenCtrl<PayPalTrialUI> {
  public:
   PayPalTrialUICtrl()
@@ -54,21 +72,25 @@ class PayPalTrialUICtrl : public ScreenCtrl<PayPalTrialUI> {
   void OnShareClick();
   void OnFriendsClick();
 
+  // The server's replies, by way of the proxy.
+  void OnReduceTimeResp(const Protocol::S2C_paypaltrial_reduce_time_data& data);
+  void OnInfoUodate(const Protocol::S2C_info_data& data);
+  void OnFriendInfoRespond(const Protocol::S2C_friends_info_data& data);
+
  private:
   void OnInit() override;
   void AddListener() override;
   void AddServerListener() override;
+  void RemoveServerListener() override;
 
-  void OnGameStart() { PayPalTrialProxy::SendPayPalTrialInfoReq(); }
+  void OnGameStart() { proxy->SendPayPalTrialInfoReq(); }
   void OnWatchVideoFinish(bool isSuccess);
-  void OnReduceTimeResp(const Protocol::S2C_paypaltrial_reduce_time& reply);
-  void OnInfoUodate(const Protocol::S2C_info& reply);
   void OnPayPalTrialInfoUpdate(const Protocol::PayPalTrialInfo& state);
   void OnInviteInfoUpdate(const Protocol::Invite& invite);
-  void OnFriendInfoRespond(const Protocol::S2C_friends_info& reply);
   void RefreshScreen();
 
   Handle<PayPalTrialModel> m_model;
+  Owned<PayPalTrialProxy> proxy;
   std::vector<std::string> m_friends;  ///< User ids.
 };
 
