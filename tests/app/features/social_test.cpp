@@ -254,6 +254,34 @@ TEST_F(Trial, TheCountdownLeadsToTheRequirementsThatAreLeft) {
             "reach $1.00 to cash out to paypal");
 }
 
+TEST_F(Trial, AVideoGreysItsButtonUntilTheNextVideoIsAllowed) {
+  Model().AdCoolingSeconds = 30;
+  OpenWithSecondsLeft(5 * 3600);  // Still cooling once the video has taken its hours off.
+  game->Wait(1);
+  const auto& video = *game->Find("PayPalTrialUI/btn_watchAdCooling");
+  const auto& wait = *game->Find("PayPalTrialUI/text_adCoolingTime");
+  ASSERT_TRUE(video.IsEnabled());
+  game->Tap("PayPalTrialUI/btn_watchAdCooling");
+  ASSERT_TRUE(game->WaitUntil([&] { return !video.IsEnabled(); }, 10)) << "the video has played";
+  game->Wait(1.5);
+  EXPECT_TRUE(wait.IsShown());
+  EXPECT_TRUE(Text("text_adCoolingTime").starts_with("00:2")) << Text("text_adCoolingTime");
+  game->Wait(Model().AdCoolingSecondsLeft() + 1);
+  EXPECT_TRUE(video.IsEnabled());
+  EXPECT_FALSE(wait.IsShown());
+}
+
+TEST_F(Trial, TheServersStateIsTakenOnlyFromRepliesWithoutAnError) {
+  for (const std::string error : {"busy", ""}) {
+    const auto reply = std::make_shared<S2C_info>();
+    reply->err = error;
+    reply->data.emplace().paypal_trial = PayPalTrialInfo{.is_got = true};
+    WSNetDispatcher::Instance().Dispatch(reply);
+    game->Wait(0.1);
+    EXPECT_EQ(Model().IsPayPalTrialRedeemed, error.empty()) << error;
+  }
+}
+
 TEST_F(Trial, OpensOnAConfigurationWithoutTheCashRules) {
   Global().ConfData().redeem_cash.reset();
   OpenWithSecondsLeft(60);
