@@ -27,11 +27,11 @@ void ShareCode() {
 }  // namespace
 
 void InviteUI::OnOpenBefore(const Payload&) {
-  ui->btn_wakeUp->onClick.Set({this, &InviteUI::GoToWakeUp});
-  ui->btn_invitationCode->onClick.Set(CopyCode);
-  ui->btn_invitationLink->onClick.Set(CopyLink);
-  ui->btn_beinvited->onClick.Set([] { SendUI(UICtrlMsg::C_OpenReferralCodeUI); });
-  ui->btn_shareInvited->onClick.Set(ShareCode);
+  if (btn_wakeUp) btn_wakeUp->onClick.Set({this, &InviteUI::GoToWakeUp});
+  if (btn_invitationCode) btn_invitationCode->onClick.Set(CopyCode);
+  if (btn_invitationLink) btn_invitationLink->onClick.Set(CopyLink);
+  if (btn_beinvited) btn_beinvited->onClick.Set([] { SendUI(UICtrlMsg::C_OpenReferralCodeUI); });
+  if (btn_shareInvited) btn_shareInvited->onClick.Set(ShareCode);
   ui->btn_close->onClick.Set({this, &InviteUI::CtrlCloseUI});
 }
 
@@ -41,20 +41,35 @@ void InviteUI::AddListener() {
 
 void InviteUI::OnUpdataInfo() {
   const InvitedWakeUpGlobal& figures = Invitations();
-  ui->com_invitedStatus->text_diamondsNumber->SetText(figures.InvitedObtainString());
-  ui->com_invitedStatus->cont_invitedStatus->SetSelectedIndex(Global().GiftSwitchInt());
-  ui->cont_invitedStatus->SetSelectedIndex(Global().GiftSwitchInt());
-  ui->btn_invitationCode->text_invitationCode->SetText(figures.InvitedCode());
-  ui->btn_invitationLink->text_invitationLink->SetText(figures.InvitedLink());
-  ui->btn_beinvited->SetEnabled(!figures.Invited());
-  ui->btn_beinvited->SetTitle(Format("BE  INVITED + {0}", figures.BeInviteReward()));
-  ui->text_friendNumber->SetText(ToText(figures.Summary()));
-  ui->text_invatationRewards->SetText(figures.InviteTotalObtainString());
+  text_diamondsNumber->SetText(figures.InvitedObtainString());
+  cont_topGiftStatus->SetSelectedIndex(Global().GiftSwitchInt());
+  cont_bottomGiftStatus->SetSelectedIndex(Global().GiftSwitchInt());
+  text_invitationCode->SetText(figures.InvitedCode());
+  text_invitationLink->SetText(figures.InvitedLink());
+  btn_beinvited->SetEnabled(!figures.Invited());
+  btn_beinvited->SetTitle(Format("BE  INVITED + {0}", figures.BeInviteReward()));
+  text_friendNumber->SetText(ToText(figures.Summary()));
+  text_invatationRewards->SetText(figures.InviteTotalObtainString());
 }
 
 void InviteUI::GoToWakeUp() {
   SendUI(UICtrlMsg::C_OpenWakeUpUI);
   CtrlCloseUI();
+}
+
+void InviteUIRealize::OnBind() {
+  text_diamondsNumber = ui->com_invitedStatus->text_diamondsNumber;
+  text_friendNumber = ui->text_friendNumber;
+  text_invatationRewards = ui->text_invatationRewards;
+  text_invitationCode = ui->btn_invitationCode->text_invitationCode;
+  text_invitationLink = ui->btn_invitationLink->text_invitationLink;
+  btn_beinvited = ui->btn_beinvited;
+  btn_shareInvited = ui->btn_shareInvited;
+  btn_wakeUp = ui->btn_wakeUp;
+  btn_invitationCode = ui->btn_invitationCode;
+  btn_invitationLink = ui->btn_invitationLink;
+  cont_topGiftStatus = ui->com_invitedStatus->cont_invitedStatus;
+  cont_bottomGiftStatus = ui->cont_invitedStatus;
 }
 
 }  // namespace ProjectApp

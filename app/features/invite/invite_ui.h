@@ -7,6 +7,21 @@ namespace ProjectApp {
 
 /// The player's own code and link, to copy or share, and what invitations have brought in.
 class InviteUI : public Screen<UI::C501_invite::com_invite> {
+ protected:
+  Handle<Gui::TextField> text_diamondsNumber;
+  Handle<Gui::TextField> text_friendNumber;
+  Handle<Gui::TextField> text_invatationRewards;
+  Handle<Gui::TextField> text_invitationCode;
+  Handle<Gui::TextField> text_invitationLink;
+  Handle<Gui::Button> btn_beinvited;
+  Handle<Gui::Button> btn_shareInvited;
+  Handle<Gui::Button> btn_wakeUp;
+  Handle<Gui::Component> btn_invitationCode;
+  Handle<Gui::Component> btn_invitationLink;
+  Handle<Gui::Controller> cont_topGiftStatus;
+  Handle<Gui::Controller> cont_bottomGiftStatus;
+
+ private:
   void SetUIInfo(UIInfo& info) override { DescribePopup(info); }
   void OnOpenBefore(const Payload&) override;
   void AddListener() override;
@@ -15,7 +30,12 @@ class InviteUI : public Screen<UI::C501_invite::com_invite> {
   void GoToWakeUp();
 };
 
-class InviteUICtrl : public ScreenCtrl<InviteUI> {
+/// The invitation screen as it opens: it takes the figures, the code and link and the buttons.
+class InviteUIRealize : public InviteUI {
+  void OnBind() override;
+};
+
+class InviteUICtrl : public ScreenCtrl<InviteUIRealize> {
  public:
   InviteUICtrl()
       : ScreenCtrl(UICtrlMsg::C_OpenInviteUI, UICtrlMsg::C_CloseInviteUI, CommonUIConfig::InviteUI) {}

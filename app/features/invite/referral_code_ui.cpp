@@ -12,8 +12,11 @@ namespace ProjectApp {
 using namespace Protocol;
 
 namespace {
+/// The busy window that waits for the answer has no time-out of its own, so an answer that never comes
+/// while the link stays up would leave the game blocked under it for good. After this long the code counts
+/// as refused, and the player can try again.
 constexpr float kReplyPatienceSeconds = 15;
-}
+}  // namespace
 
 void ReferralCodeUI::SetUIInfo(UIInfo& info) {
   DescribePopup(info);
@@ -21,13 +24,21 @@ void ReferralCodeUI::SetUIInfo(UIInfo& info) {
 }
 
 void ReferralCodeUI::OnOpen(const Payload&) {
-  ui->text_invateRewards->SetText(Format("+ {0}", Invitations().BeInviteReward()));
-  ui->btn_inviteGo->onClick.Set({this, [this] { Ctrl()->OnInvitedGoEvent(ui->textp_InputCode->Text()); }});
+  text_invateRewards->SetText(Format("+ {0}", Invitations().BeInviteReward()));
+  btn_inviteGo->onClick.Set(
+      {this, [this] { Ctrl()->OnInvitedGoEvent(textp_InputCode ? textp_InputCode->Text() : ""); }});
   ui->btn_close->onClick.Set({this, &ReferralCodeUI::CtrlCloseUI});
 }
 
 void ReferralCodeUI::ShowError() {
-  ui->cont_ErrTextShow->SetSelectedIndex(UI::C501_invite::com_referralCodePop::Errtextshow_haveErr);
+  cont_ErrTextShow->SetSelectedIndex(UI::C501_invite::com_referralCodePop::Errtextshow_haveErr);
+}
+
+void ReferralCodeUIRealize::OnBind() {
+  textp_InputCode = ui->textp_InputCode;
+  text_invateRewards = ui->text_invateRewards;
+  cont_ErrTextShow = ui->cont_ErrTextShow;
+  btn_inviteGo = ui->btn_inviteGo;
 }
 
 void ReferralCodeUICtrl::AddListener() {

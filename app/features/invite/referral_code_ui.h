@@ -13,12 +13,23 @@ class ReferralCodeUI : public Screen<UI::C501_invite::com_referralCodePop, Refer
  public:
   void ShowError();
 
+ protected:
+  Handle<Gui::TextInput> textp_InputCode;
+  Handle<Gui::TextField> text_invateRewards;
+  Handle<Gui::Controller> cont_ErrTextShow;
+  Handle<Gui::Button> btn_inviteGo;
+
  private:
   void SetUIInfo(UIInfo& info) override;
   void OnOpen(const Payload&) override;
 };
 
-class ReferralCodeUICtrl : public ScreenCtrl<ReferralCodeUI> {
+/// The referral-code window as it opens: it takes the input, the reward line, the error page and the button.
+class ReferralCodeUIRealize : public ReferralCodeUI {
+  void OnBind() override;
+};
+
+class ReferralCodeUICtrl : public ScreenCtrl<ReferralCodeUIRealize> {
  public:
   ReferralCodeUICtrl()
       : ScreenCtrl(UICtrlMsg::C_OpenReferralCodeUI, UICtrlMsg::C_CloseReferralCodeUI,

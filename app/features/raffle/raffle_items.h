@@ -11,8 +11,24 @@ class RaffleLotteryItemGCtrl : public GCtrl<UI::C504_raffle::com_lotteyAwardsCha
  public:
   using GCtrl::GCtrl;
 
+ protected:
+  Handle<Gui::TextField> text_rewardsNumber;
+  Handle<Gui::TextField> text_percentage;
+  Handle<Gui::Controller> cont_levelAwards;
+  Handle<Gui::Controller> cont_rewardType;
+
  private:
-  void OnFreshView() override;
+  void OnFreshView() override { SetLottertInfo(); }
+  void SetLottertInfo();
+};
+
+/// The prize slot as it is made: it takes its four children from its component.
+class RaffleLotteryItemGCtrlRealize : public RaffleLotteryItemGCtrl {
+ public:
+  using RaffleLotteryItemGCtrl::RaffleLotteryItemGCtrl;
+
+ private:
+  void OnBind() override;
 };
 
 /// One offer of the ticket shop, for diamonds or for a video. Its data is its position in the shop.
@@ -20,10 +36,26 @@ class RaffleBuyTicketItemGCtrl : public GCtrl<UI::C504_raffle::com_ticketAndDiam
  public:
   using GCtrl::GCtrl;
 
+ protected:
+  Handle<Gui::Button> btn_buy;
+  Handle<Gui::TextField> text_ticketNumber;
+  Handle<Gui::TextField> text_number;
+  Handle<Gui::Controller> cont_video;
+
  private:
   void InitUI() override;
-  void OnFreshView() override;
+  void OnFreshView() override { SetTicketInfo(); }
+  void SetTicketInfo();
   void BuyTicket();
+};
+
+/// The shop offer as it is made: it takes the button, its price and video mark, and the ticket count.
+class RaffleBuyTicketItemGCtrlRealize : public RaffleBuyTicketItemGCtrl {
+ public:
+  using RaffleBuyTicketItemGCtrl::RaffleBuyTicketItemGCtrl;
+
+ private:
+  void OnBind() override;
 };
 
 /// One past draw in the winners' list.
@@ -31,8 +63,26 @@ class RaffleLotteryRankItemGCtrl : public GCtrl<UI::C504_raffle::com_lotteryRank
  public:
   using GCtrl::GCtrl;
 
+ protected:
+  Handle<Gui::TextField> text_days;
+  Handle<Gui::TextField> text_playerName;
+  Handle<Gui::TextField> text_lottey;
+  Handle<Gui::TextField> text_ticket;
+  Handle<Gui::Loader> gld_head;
+  Handle<Gui::Loader> gld_country;
+
  private:
-  void OnFreshView() override;
+  void OnFreshView() override { SetLotteryUserInfo(); }
+  void SetLotteryUserInfo();
+};
+
+/// The winners' row as it is made: it takes its six children from its component.
+class RaffleLotteryRankItemGCtrlRealize : public RaffleLotteryRankItemGCtrl {
+ public:
+  using RaffleLotteryRankItemGCtrl::RaffleLotteryRankItemGCtrl;
+
+ private:
+  void OnBind() override;
 };
 
 }  // namespace ProjectApp

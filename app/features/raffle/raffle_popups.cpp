@@ -14,9 +14,9 @@ void RaffleRulesUI::SetUIInfo(UIInfo& info) {
 }
 
 void RaffleRulesUI::OnOpenBefore(const Payload&) {
-  ui->list_lotteryList->itemRenderer = {this, &RaffleRulesUI::LotteryListRenderer};
-  ui->list_lotteryList->SetItemCount(RaffleModel::RaffleRules.size());
-  ui->list_lotteryList->onScrollEnd.Add({this, &RaffleRulesUI::ScrollEndEvent});
+  list_lotteryList->itemRenderer = {this, &RaffleRulesUI::LotteryListRenderer};
+  list_lotteryList->SetItemCount(RaffleModel::RaffleRules.size());
+  list_lotteryList->onScrollEnd.Add({this, &RaffleRulesUI::ScrollEndEvent});
   ui->btn_close->onClick.Set({this, &RaffleRulesUI::CtrlCloseUI});
 }
 
@@ -26,7 +26,12 @@ void RaffleRulesUI::LotteryListRenderer(int index, Gui::Component& page) {
 }
 
 void RaffleRulesUI::ScrollEndEvent() {
-  ui->cont_lotteryRules->SetSelectedIndex(ui->list_lotteryList->FirstItemInView());
+  cont_lotteryRules->SetSelectedIndex(list_lotteryList->FirstItemInView());
+}
+
+void RaffleRulesRealize::OnBind() {
+  cont_lotteryRules = ui->cont_lotteryRules;
+  list_lotteryList = ui->list_lotteryList;
 }
 
 void RaffleRulesUICtrl::OpenUI(const Payload& args) {
@@ -36,19 +41,19 @@ void RaffleRulesUICtrl::OpenUI(const Payload& args) {
 }
 
 void LotteryRankUI::OnOpenBefore(const Payload&) {
-  ui->list_lotteryList->itemRenderer = {this, &LotteryRankUI::LotteryRankListRenderer};
-  ui->list_lotteryList->SetVirtual();
+  list_lotteryList->itemRenderer = {this, &LotteryRankUI::LotteryRankListRenderer};
+  list_lotteryList->SetVirtual();
   ui->btn_close->onClick.Set({this, &LotteryRankUI::CtrlCloseUI});
 }
 
-void LotteryRankUI::OnOpen(const Payload&) {
+void LotteryRankUI::SetLotteryRankList() {
   const auto& draws = Raffle().historyList;
-  ui->list_lotteryList->SetItemCount(draws ? static_cast<int>(draws->history.size()) : 0);
+  list_lotteryList->SetItemCount(draws ? static_cast<int>(draws->history.size()) : 0);
 }
 
 void LotteryRankUI::LotteryRankListRenderer(int index, Gui::Component& row) {
   const auto& history = Raffle().historyList->history;
-  if (index < std::ssize(history)) m_lotteryRankItems[row].SetData(history[index]);
+  if (index < std::ssize(history)) mLotteryRankItems[row].SetData(history[index]);
 }
 
 void RaffleRewardPopUI::SetUIInfo(UIInfo& info) {
@@ -57,7 +62,6 @@ void RaffleRewardPopUI::SetUIInfo(UIInfo& info) {
 }
 
 void RaffleRewardPopUI::OnOpen(const Payload& type) {
-  ui->btn_claim->onClick.Set({this, &RaffleRewardPopUI::CtrlCloseUI});
   m_type = type.As<RaffleRewardPop>();
   if (m_type == RaffleRewardPop::freeTacket)
     return Show(com_content::Lottery_freeTicket, ToText(Global().ConfData().daily_free));
@@ -72,12 +76,22 @@ void RaffleRewardPopUI::OnOpen(const Payload& type) {
 }
 
 void RaffleRewardPopUI::Show(int page, const std::string& amount) {
-  ui->com_content->text_cashNumberClaimed->SetText(amount);
-  ui->com_content->cont_lottery->SetSelectedIndex(page);
+  text_cashNumberClaimed->SetText(amount);
+  cont_lottery->SetSelectedIndex(page);
 }
 
 void RaffleRewardPopUI::OnCloseUIAnimEnd() {
   SendCtrl(m_type == RaffleRewardPop::reward ? CtrlMsg::GetRaffleRewardMsg : CtrlMsg::GetFreeOrADTicketMsg);
+}
+
+void RaffleRewardPopUIRealize::OnBind() {
+  text_cashNumberClaimed = ui->com_content->text_cashNumberClaimed;
+  cont_lottery = ui->com_content->cont_lottery;
+  btn_claim = ui->btn_claim;
+}
+
+void RaffleRewardPopUIRealize::OnOpenBefore(const Payload&) {
+  btn_claim->onClick.Set({this, &RaffleRewardPopUI::CtrlCloseUI});
 }
 
 void TicketBannerUI::OnOpen(const Payload& tickets) {
@@ -86,7 +100,11 @@ void TicketBannerUI::OnOpen(const Payload& tickets) {
 }
 
 void TicketBannerUICtrl::CloseUI(const Payload& banner) {
-  if (const auto* screen = banner.TryAs<Handle<TicketBannerUI>>(); screen && *screen) (*screen)->Close();
+  const auto* screen = banner.TryAs<Handle<TicketBannerUI>>();
+  if (!screen) return;
+  // Banners closed some other way, with the screen layers, are forgotten here too.
+  std::erase_if(uis, [&](const Handle<TicketBannerUI>& open) { return !open || open == *screen; });
+  if (*screen) (*screen)->Close();
 }
 
 }  // namespace ProjectApp

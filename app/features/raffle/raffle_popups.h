@@ -8,6 +8,11 @@ namespace ProjectApp {
 
 /// The pages of rules, to be swiped through. The raffle's opening sequence waits until it has closed.
 class RaffleRulesUI : public Screen<UI::C504_raffle::com_lotteryRules> {
+ protected:
+  Handle<Gui::Controller> cont_lotteryRules;
+  Handle<Gui::List> list_lotteryList;
+
+ private:
   void SetUIInfo(UIInfo& info) override;
   void OnOpenBefore(const Payload&) override;
   void OnCloseUIAnimEnd() override { SendCtrl(CtrlMsg::NextRafflePopupsProcess); }
@@ -15,7 +20,12 @@ class RaffleRulesUI : public Screen<UI::C504_raffle::com_lotteryRules> {
   void ScrollEndEvent();
 };
 
-class RaffleRulesUICtrl : public ScreenCtrl<RaffleRulesUI> {
+/// The rules guide as it opens: it takes its page marker and its list of pages.
+class RaffleRulesRealize : public RaffleRulesUI {
+  void OnBind() override;
+};
+
+class RaffleRulesUICtrl : public ScreenCtrl<RaffleRulesRealize> {
  public:
   RaffleRulesUICtrl()
       : ScreenCtrl(UICtrlMsg::RaffleRulesUI_Open, UICtrlMsg::RaffleRulesUI_Close, CommonUIConfig::RaffleUI) {}
@@ -31,15 +41,26 @@ class RaffleRulesUICtrl : public ScreenCtrl<RaffleRulesUI> {
 
 /// The winners of past draws, oldest first.
 class LotteryRankUI : public Screen<UI::C504_raffle::com_lotteryRank> {
+ protected:
+  Handle<Gui::List> list_lotteryList;
+
+ private:
   void SetUIInfo(UIInfo& info) override { DescribePopup(info); }
   void OnOpenBefore(const Payload&) override;
-  void OnOpen(const Payload&) override;
+  void OnOpen(const Payload&) override { SetLotteryRankList(); }
+  /// Sized once as it opens.
+  void SetLotteryRankList();
   void LotteryRankListRenderer(int index, Gui::Component& row);
 
-  ListRows<RaffleLotteryRankItemGCtrl> m_lotteryRankItems;
+  ListRows<RaffleLotteryRankItemGCtrlRealize> mLotteryRankItems;
 };
 
-class LotteryRankUICtrl : public ScreenCtrl<LotteryRankUI> {
+/// The winners' list as it opens: it takes its list.
+class LotteryRankUIRealize : public LotteryRankUI {
+  void OnBind() override { list_lotteryList = ui->list_lotteryList; }
+};
+
+class LotteryRankUICtrl : public ScreenCtrl<LotteryRankUIRealize> {
  public:
   LotteryRankUICtrl()
       : ScreenCtrl(UICtrlMsg::C_OpenLotteryRankUI, UICtrlMsg::C_CloseLotteryRankUI,
@@ -49,6 +70,12 @@ class LotteryRankUICtrl : public ScreenCtrl<LotteryRankUI> {
 /// Announces a prize or the daily ticket, and claims it on closing, however that comes about. Its payload is
 /// a `RaffleRewardPop`.
 class RaffleRewardPopUI : public Screen<UI::C504_raffle::com_raffleRewardPop> {
+ protected:
+  Handle<Gui::TextField> text_cashNumberClaimed;
+  Handle<Gui::Controller> cont_lottery;
+  Handle<Gui::Button> btn_claim;
+
+ private:
   void SetUIInfo(UIInfo& info) override;
   void OnOpen(const Payload& type) override;
   void OnCloseUIAnimEnd() override;
@@ -57,7 +84,13 @@ class RaffleRewardPopUI : public Screen<UI::C504_raffle::com_raffleRewardPop> {
   RaffleRewardPop m_type = RaffleRewardPop::freeTacket;
 };
 
-class RaffleRewardPopUICtrl : public ScreenCtrl<RaffleRewardPopUI> {
+/// The reward popup as it opens: it takes the amount and the page of its content, and its claim button.
+class RaffleRewardPopUIRealize : public RaffleRewardPopUI {
+  void OnBind() override;
+  void OnOpenBefore(const Payload&) override;
+};
+
+class RaffleRewardPopUICtrl : public ScreenCtrl<RaffleRewardPopUIRealize> {
  public:
   RaffleRewardPopUICtrl()
       : ScreenCtrl(UICtrlMsg::C_OpenRaffleRewardUI, UICtrlMsg::C_CloseRaffleRewardUI,
@@ -77,9 +110,12 @@ class TicketBannerUICtrl : public ScreenCtrl<TicketBannerUI> {
       : ScreenCtrl(UICtrlMsg::TicketBannerUI_Open, UICtrlMsg::TicketBannerUI_Close,
                    CommonUIConfig::RaffleUI) {}
 
-  void OpenUI(const Payload& tickets) override { OpenNewUI(tickets); }
+  void OpenUI(const Payload& tickets) override { uis.push_back(OpenNewUI(tickets)); }
   /// Closes only the banner whose handle it is given.
   void CloseUI(const Payload& banner) override;
+
+ private:
+  std::vector<Handle<TicketBannerUI>> uis;  ///< Every banner on screen.
 };
 
 }  // namespace ProjectApp

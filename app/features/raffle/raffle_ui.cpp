@@ -22,10 +22,10 @@ void RaffleUI::SetUIInfo(UIInfo& info) {
 }
 
 void RaffleUI::OnOpenBefore(const Payload&) {
-  ui->btn_more->onClick.Set({Ctrl(), &RaffleUICtrl::ShowLotteryRank});
+  btn_more->onClick.Set({Ctrl(), &RaffleUICtrl::ShowLotteryRank});
   ui->btn_close->onClick.Set({this, &RaffleUI::CtrlCloseUI});
-  ui->list_lotteyAwardsChance->itemRenderer = {this, &RaffleUI::LotteryListRenderer};
-  ui->list_ticketAndDiamond->itemRenderer = {this, &RaffleUI::TicketListRenderer};
+  list_lotteyAwardsChance->itemRenderer = {this, &RaffleUI::LotteryListRenderer};
+  list_ticketAndDiamond->itemRenderer = {this, &RaffleUI::TicketListRenderer};
   FillLists();
 }
 
@@ -38,8 +38,7 @@ void RaffleUI::Update() {
   if (!Raffle().RevealedingStatus()) return;
   const std::int64_t leadTime =
       DateTimeMgr::Instance().GetServerCurrTimeInterval(Raffle().extraInfo->reveal_time);
-  ui->com_pend->text_lotteryTime->SetText(
-      DateTimeMgr::GetIntervalHMSTextEn(std::max<std::int64_t>(leadTime, 0)));
+  text_CDTime->SetText(DateTimeMgr::GetIntervalHMSTextEn(std::max<std::int64_t>(leadTime, 0)));
 }
 
 void RaffleUI::FreshUIInfo() {
@@ -47,15 +46,15 @@ void RaffleUI::FreshUIInfo() {
   if (!state) return;
   SetPrizewinnerInfo();
   FillLists();
-  ui->com_pend->pb_lotteryProgress->SetValue(state->progress * 100);
-  ui->com_pend->cont_lotteryStatus->SetSelectedIndex(
-      Raffle().RevealedingStatus() ? com_pend::Lotterystatus_lotteryOn : com_pend::Lotterystatus_lotteryOff);
-  ui->text_ticketNumber->SetText(ToText(state->ticket));
+  pb_lotteryProgress->SetValue(state->progress * 100);
+  cont_lotteryStatus->SetSelectedIndex(Raffle().RevealedingStatus() ? com_pend::Lotterystatus_lotteryOn
+                                                                    : com_pend::Lotterystatus_lotteryOff);
+  text_ticketNumber->SetText(ToText(state->ticket));
 }
 
 void RaffleUI::FillLists() {
-  ui->list_lotteyAwardsChance->SetItemCount(kPrizeSlots);
-  ui->list_ticketAndDiamond->SetItemCount(kShopSlots);
+  list_lotteyAwardsChance->SetItemCount(kPrizeSlots);
+  list_ticketAndDiamond->SetItemCount(kShopSlots);
 }
 
 void RaffleUI::SetPrizewinnerInfo() {
@@ -63,35 +62,55 @@ void RaffleUI::SetPrizewinnerInfo() {
   if (!draws) return;
   if (!draws->history.empty()) m_winner = draws->history.back();
 
-  com_playerPortraitLottery& portrait = *ui->com_palyer;
-  portrait.cont_haveWinner->SetSelectedIndex(m_winner ? com_playerPortraitLottery::Havewinner_haveWinner
-                                                      : com_playerPortraitLottery::Havewinner_noWinner);
-  ui->text_winNumber->SetText(m_winner ? ToText(m_winner->price) : "?");
+  cont_haveWinner->SetSelectedIndex(m_winner ? com_playerPortraitLottery::Havewinner_haveWinner
+                                             : com_playerPortraitLottery::Havewinner_noWinner);
+  text_winNumber->SetText(m_winner ? ToText(m_winner->price) : "?");
   if (!m_winner) return;
-  ui->text_luckDraw->SetText(ToText(m_winner->NO));
-  portrait.text_playerID->SetText(m_winner->name);
-  Global().GetPlayerHead(portrait.gld_playerPortrait, m_winner->icon);
-  portrait.gld_flag->SetUrl(CommonLoadMgr::Instance().GetFlag(m_winner->country));
+  text_luckDraw->SetText(ToText(m_winner->NO));
+  text_playerID->SetText(m_winner->name);
+  Global().GetPlayerHead(gld_playerPortrait, m_winner->icon);
+  gld_flag->SetUrl(CommonLoadMgr::Instance().GetFlag(m_winner->country));
 }
 
 void RaffleUI::LotteryListRenderer(int index, Gui::Component& row) {
-  // The last reward is the consolation prize, which has no slot.
+  // The chance of a prize reads the state's ticket count, so the slots wait for the first state. The last
+  // reward is the consolation prize, which has no slot.
   if (Raffle().extraInfo && index < std::ssize(Global().ConfData().reward) - 1)
-    m_lotteryItems[row].SetData(index);
+    mLotteryItems[row].SetData(index);
 }
 
 void RaffleUI::TicketListRenderer(int index, Gui::Component& row) {
-  if (Raffle().extraInfo && index < std::ssize(Global().ConfData().shop)) m_ticketItems[row].SetData(index);
+  if (index < std::ssize(Global().ConfData().shop)) mTicketItems[row].SetData(index);
 }
 
 void RaffleUI::AddLoopTimerEvent() {
   StopRefreshing();
-  m_refreshTimer = TimerUtil::GlobalTimer()->AddLoopTimer(
-      kRefreshSeconds, {this, [] { SendCtrl(CtrlMsg::ReqRaffleExtraInfo); }});
+  m_refreshTimer =
+      TimerUtil::GlobalTimer()->AddLoopTimer(kRefreshSeconds, {this, &RaffleUI::FreshRaffleBasicInfo});
 }
+
+void RaffleUI::FreshRaffleBasicInfo() { SendCtrl(CtrlMsg::ReqRaffleExtraInfo); }
 
 void RaffleUI::StopRefreshing() {
   if (m_refreshTimer) std::exchange(m_refreshTimer, {})->Dispose();
+}
+
+void RaffleUIRealize::OnBind() {
+  text_luckDraw = ui->text_luckDraw;
+  text_winNumber = ui->text_winNumber;
+  const com_playerPortraitLottery& portrait = *ui->com_palyer;
+  gld_playerPortrait = portrait.gld_playerPortrait;
+  gld_flag = portrait.gld_flag;
+  text_playerID = portrait.text_playerID;
+  cont_haveWinner = portrait.cont_haveWinner;
+  const com_pend& pending = *ui->com_pend;
+  text_CDTime = pending.text_lotteryTime;
+  pb_lotteryProgress = pending.pb_lotteryProgress;
+  cont_lotteryStatus = pending.cont_lotteryStatus;
+  text_ticketNumber = ui->text_ticketNumber;
+  btn_more = ui->btn_more;
+  list_lotteyAwardsChance = ui->list_lotteyAwardsChance;
+  list_ticketAndDiamond = ui->list_ticketAndDiamond;
 }
 
 void RaffleUICtrl::AddListener() {

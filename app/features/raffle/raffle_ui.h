@@ -20,6 +20,24 @@ class RaffleUI : public Screen<UI::C504_raffle::com_raffle, RaffleUICtrl> {
   void FreshUIInfo();
   void SetPrizewinnerInfo();
 
+ protected:
+  // The winner's panel.
+  Handle<Gui::TextField> text_luckDraw;
+  Handle<Gui::TextField> text_winNumber;
+  Handle<Gui::Loader> gld_playerPortrait;
+  Handle<Gui::Loader> gld_flag;
+  Handle<Gui::TextField> text_playerID;
+  Handle<Gui::Controller> cont_haveWinner;
+  // The draw's progress or countdown.
+  Handle<Gui::TextField> text_CDTime;
+  Handle<Gui::ProgressBar> pb_lotteryProgress;
+  Handle<Gui::Controller> cont_lotteryStatus;
+  // The prizes and the shop.
+  Handle<Gui::TextField> text_ticketNumber;
+  Handle<Gui::Button> btn_more;
+  Handle<Gui::List> list_lotteyAwardsChance;
+  Handle<Gui::List> list_ticketAndDiamond;
+
  private:
   void SetUIInfo(UIInfo& info) override;
   void OnOpenBefore(const Payload&) override;
@@ -32,15 +50,21 @@ class RaffleUI : public Screen<UI::C504_raffle::com_raffle, RaffleUICtrl> {
   void LotteryListRenderer(int index, Gui::Component& row);
   void TicketListRenderer(int index, Gui::Component& row);
   void AddLoopTimerEvent();
+  void FreshRaffleBasicInfo();
   void StopRefreshing();
 
-  ListRows<RaffleLotteryItemGCtrl> m_lotteryItems;
-  ListRows<RaffleBuyTicketItemGCtrl> m_ticketItems;
+  ListRows<RaffleLotteryItemGCtrlRealize> mLotteryItems;
+  ListRows<RaffleBuyTicketItemGCtrlRealize> mTicketItems;
   std::optional<Protocol::HistoryInfo> m_winner;  ///< Kept when a later history is empty.
   std::shared_ptr<TimerInfo> m_refreshTimer;
 };
 
-class RaffleUICtrl : public ScreenCtrl<RaffleUI> {
+/// The raffle screen as it opens: it takes the children of its panels into its own fields.
+class RaffleUIRealize : public RaffleUI {
+  void OnBind() override;
+};
+
+class RaffleUICtrl : public ScreenCtrl<RaffleUIRealize> {
  public:
   RaffleUICtrl()
       : ScreenCtrl(UICtrlMsg::C_OpenRaffleUI, UICtrlMsg::C_CloseRaffleUI, CommonUIConfig::RaffleUI) {}

@@ -20,52 +20,57 @@ std::span<const WakeUpCommission> Friends() {
 
 }  // namespace
 
-void WakeUpItemGCtrl::OnFreshView() {
+void WakeUpItemGCtrl::SetUserInfo() {
   std::int64_t pending = 0;
   for (const auto& [source, amount] : mData.pending_commission) pending += amount;
-  ui->text_playerName->SetText(mData.nick);
-  ui->text_total->SetText(ToText(mData.commission));
-  ui->text_pending->SetText(ToText(pending));
-  Global().GetPlayerHead(ui->gld_head, mData.icon);
+  text_playerName->SetText(mData.nick);
+  text_total->SetText(ToText(mData.commission));
+  text_pending->SetText(ToText(pending));
+  Global().GetPlayerHead(gld_head, mData.icon);
+}
+
+void WakeUpItemGCtrlRealize::OnBind() {
+  text_playerName = ui->text_playerName;
+  text_total = ui->text_total;
+  text_pending = ui->text_pending;
+  gld_head = ui->gld_head;
 }
 
 void WakeUpUI::OnOpenBefore(const Payload&) {
-  ui->btn_free->onClick.Set({Ctrl(), &WakeUpUICtrl::OnFreeVideo});
-  ui->btn_needHelp->onClick.Set([] { SendUI(UICtrlMsg::C_OpenWakeUpRuleUI); });
-  ui->btn_invited->onClick.Set({this, &WakeUpUI::GoToInvite});
+  btn_free->onClick.Set({Ctrl(), &WakeUpUICtrl::OnFreeVideo});
+  btn_needHelp->onClick.Set([] { SendUI(UICtrlMsg::C_OpenWakeUpRuleUI); });
+  btn_invited->onClick.Set({this, &WakeUpUI::GoToInvite});
   ui->btn_close->onClick.Set({this, &WakeUpUI::CtrlCloseUI});
-  ui->list_friendList->itemRenderer = {this, &WakeUpUI::WakeUpItemRenderList};
-  ui->list_friendList->SetVirtual();
-}
-
-void WakeUpUI::AddListener() {
-  Listen(CtrlDispatcher::Instance(), CtrlMsg::Info_Updated, {this, &WakeUpUI::SetWakeUpInfo});
-  Listen(CtrlDispatcher::Instance(), CtrlMsg::Module_RankCommissionChange, {this, &WakeUpUI::SetFriendList});
+  list_friendList->itemRenderer = {this, &WakeUpUI::WakeUpItemRenderList};
+  list_friendList->SetVirtual();
 }
 
 void WakeUpUI::OnOpen(const Payload&) {
   SetWakeUpInfo();
-  SetFriendList();
+  SetWakeUpSeasonInfo();
+  SetFriendIsNullStatus();
 }
 
 void WakeUpUI::SetWakeUpInfo() {
   const InvitedWakeUpGlobal& figures = Invitations();
-  ui->text_allFriends->SetText(ToText(figures.Summary()));
-  ui->text_activedNumber->SetText(ToText(figures.ActivedNumber()));
-  ui->text_receivedReward->SetText(ToText(figures.SummaryTotal()));
-  ui->text_pendingReward->SetText(ToText(figures.SummaryPending()));
-  ui->btn_free->SetEnabled(figures.ActivedNumber() > 0 || figures.SummaryPending() > 0);
+  text_allFriends->SetText(ToText(figures.Summary()));
+  text_activedNumber->SetText(ToText(figures.ActivedNumber()));
+  text_receivedReward->SetText(ToText(figures.SummaryTotal()));
+  text_pendingReward->SetText(ToText(figures.SummaryPending()));
+  btn_free->SetEnabled(figures.ActivedNumber() > 0 || figures.SummaryPending() > 0);
 }
 
-void WakeUpUI::SetFriendList() {
-  const int count = static_cast<int>(Friends().size());
-  if (count > 0) ui->list_friendList->SetItemCount(count);
-  ui->cont_friendIsNull->SetSelectedIndex(count > 0 ? com_wakeUp::Friendisnull_haveFriends
-                                                    : com_wakeUp::Friendisnull_noFriends);
+void WakeUpUI::SetWakeUpSeasonInfo() {
+  if (!Friends().empty()) list_friendList->SetItemCount(static_cast<int>(Friends().size()));
+}
+
+void WakeUpUI::SetFriendIsNullStatus() {
+  cont_friendIsNull->SetSelectedIndex(Friends().empty() ? com_wakeUp::Friendisnull_noFriends
+                                                        : com_wakeUp::Friendisnull_haveFriends);
 }
 
 void WakeUpUI::WakeUpItemRenderList(int index, Gui::Component& row) {
-  if (index < std::ssize(Friends())) m_wakeUpItems[row].SetData(Friends()[index]);
+  if (index < std::ssize(Friends())) mWakeUpItems[row].SetData(Friends()[index]);
 }
 
 void WakeUpUI::GoToInvite() {
@@ -73,13 +78,44 @@ void WakeUpUI::GoToInvite() {
   SendUI(UICtrlMsg::C_OpenInviteUI);
 }
 
+void WakeUpUIRealize::OnBind() {
+  text_allFriends = ui->text_allFriends;
+  text_activedNumber = ui->text_activedNumber;
+  text_receivedReward = ui->text_receivedReward;
+  text_pendingReward = ui->text_pendingReward;
+  btn_free = ui->btn_free;
+  btn_invited = ui->btn_invited;
+  btn_needHelp = ui->btn_needHelp;
+  cont_friendIsNull = ui->cont_friendIsNull;
+  list_friendList = ui->list_friendList;
+}
+
+void WakeUpUICtrl::AddListener() {
+  Listen(ctrlDispatcher, CtrlMsg::Info_Updated, {this, &WakeUpUICtrl::OnUpdataInfo});
+  Listen(ctrlDispatcher, CtrlMsg::Module_RankCommissionChange, {this, &WakeUpUICtrl::OnRank_Commission});
+}
+
 void WakeUpUICtrl::AddServerListener() {
   ListenToServer<S2C_invite_wakeup_collect>({this, &WakeUpUICtrl::OnS2C_invite_wakeUp_collect});
+}
+
+void WakeUpUICtrl::OnUpdataInfo() {
+  if (ui) ui->SetWakeUpInfo();
+}
+
+void WakeUpUICtrl::OnRank_Commission() {
+  if (!ui) return;
+  ui->SetWakeUpSeasonInfo();
+  ui->SetFriendIsNullStatus();
 }
 
 void WakeUpUICtrl::OpenUI(const Payload& args) {
   if (ui) return;
   OpenNewUI(args);
+  RequsetC2S_Info();
+}
+
+void WakeUpUICtrl::RequsetC2S_Info() {
   C2S_info request;
   request.data.emplace().fields = {C2S_info::field_rank_commision};
   request.Send();
