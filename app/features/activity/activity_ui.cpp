@@ -78,22 +78,27 @@ std::string ActivityModel::ContentOf(const std::string& jump) const {
   return found != m_activityContentDic.end() ? found->second : jump;
 }
 
-void ActivityItemGCtrl::AddListener() {
-  ui->btn_letGo->onClick.Set({this, &ActivityItemGCtrl::OnLetGoEvent});
-}
+void ActivityItemGCtrl::AddListener() { btn_letGo->onClick.Set({this, &ActivityItemGCtrl::OnLetGoEvent}); }
 
 void ActivityItemGCtrl::OnFreshView() {
-  ui->text_acitivityIntroduce->SetText(ActivityModel::Inst->ContentOf(mData.jump));
-  ui->com_box->gld_activityIcon->SetUrl(IconOf(mData.jump));
+  text_acitivityIntroduce->SetText(ActivityModel::Inst->ContentOf(mData.jump));
+  gld_activityIcon->SetUrl(IconOf(mData.jump));
   bool isRunning = true;
   if (mData.jump == kCheckIn) {
     const CheckInGlobal& ladder = CheckInGlobal::Instance();
     // A finished ladder counts one day past its last: that shows as no day left, with the button off.
     const int daysLeft = std::max(ladder.GetCheckInAllDays() - ladder.GetCheckInDays(), 0);
-    ui->text_downTime->SetText(Format("In {0} Days", daysLeft));
+    text_downTime->SetText(Format("In {0} Days", daysLeft));
     isRunning = daysLeft > 0;
   }
-  ui->btn_letGo->SetEnabled(isRunning);
+  btn_letGo->SetEnabled(isRunning);
+}
+
+void ActivityItemGCtrRealize::OnBind() {
+  text_acitivityIntroduce = ui->text_acitivityIntroduce;
+  gld_activityIcon = ui->com_box->gld_activityIcon;
+  text_downTime = ui->text_downTime;
+  btn_letGo = ui->btn_letGo;
 }
 
 void ActivityItemGCtrl::OnLetGoEvent() {
@@ -108,16 +113,16 @@ void ActivityItemGCtrl::OnLetGoEvent() {
 }
 
 void ActivityUI::OnOpenBefore(const Payload&) {
-  ui->list_activity->itemRenderer = {this, &ActivityUI::OnItemRenderer};
+  list_activity->itemRenderer = {this, &ActivityUI::OnItemRenderer};
   ui->btn_close->onClick.Set({this, &ActivityUI::CtrlCloseUI});
 }
 
 void ActivityUI::OnOpen(const Payload&) {
-  ui->list_activity->SetItemCount(static_cast<int>(ActivityModel::Inst->activityList.size()));
+  list_activity->SetItemCount(static_cast<int>(ActivityModel::Inst->activityList.size()));
 }
 
 void ActivityUI::OnItemRenderer(int index, Gui::Component& row) {
-  m_activityItems[row].SetData(ActivityModel::Inst->activityList.at(index));
+  mActivitytems[row].SetData(ActivityModel::Inst->activityList.at(index));
 }
 
 void ActivityUICtrl::AddListener() {

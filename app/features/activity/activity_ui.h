@@ -37,23 +37,52 @@ class ActivityItemGCtrl : public GCtrl<UI::CS606_sprintActivity::com_sprintActiv
  public:
   using GCtrl::GCtrl;
 
+ protected:
+  Handle<Gui::TextField> text_acitivityIntroduce;
+  Handle<Gui::Loader> gld_activityIcon;
+  Handle<Gui::TextField> text_downTime;
+  Handle<Gui::Button> btn_letGo;
+
  private:
   void AddListener() override;
   void OnFreshView() override;
   void OnLetGoEvent();
 };
 
+/// The activity's row as it is made: it takes its text, its icon, its countdown and its button.
+class ActivityItemGCtrRealize : public ActivityItemGCtrl {
+ public:
+  using ActivityItemGCtrl::ActivityItemGCtrl;
+
+ private:
+  void OnBind() override;
+};
+
 /// The list of activities, filled once as it opens.
 class ActivityUI : public Screen<UI::CS606_sprintActivity::com_sprintActivity> {
+ protected:
+  Handle<Gui::List> list_activity;
+
+ private:
   void SetUIInfo(UIInfo& info) override { DescribePopup(info); }
   void OnOpenBefore(const Payload&) override;
   void OnOpen(const Payload&) override;
   void OnItemRenderer(int index, Gui::Component& row);
 
-  ListRows<ActivityItemGCtrl> m_activityItems;
+  ListRows<ActivityItemGCtrRealize> mActivitytems;
 };
 
-class ActivityUICtrl : public ScreenCtrl<ActivityUI> {
+/// The activity list as it opens: it takes its list.
+class ActivityUIReailze : public ActivityUI {
+ public:
+  // Named after the screen that it builds, which its class name does not spell.
+  ActivityUIReailze() { uiName = "ActivityUI"; }
+
+ private:
+  void OnBind() override { list_activity = ui->list_activity; }
+};
+
+class ActivityUICtrl : public ScreenCtrl<ActivityUIReailze> {
  public:
   ActivityUICtrl()
       : ScreenCtrl(UICtrlMsg::ActivityUI_Open, UICtrlMsg::ActivityUI_Close, CommonUIConfig::ActivityUI) {}

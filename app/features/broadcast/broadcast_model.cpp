@@ -1,12 +1,16 @@
 #include "app/features/broadcast/broadcast_model.h"
 
 #include <algorithm>
+#include <ranges>
+#include <string_view>
+#include <vector>
 
 #include "app/shell/common/common_global.h"
 
 namespace ProjectApp {
 
 void BroadcastModel::AddBroadcast(const Protocol::S2C_broadcast_data& data) {
+  // Only the text is shown: without one there is nothing to scroll, and a blank strip would pass for nothing.
   if (!data.msg || data.msg->def.empty()) return;
   const auto firstLower =
       std::ranges::find_if(m_broadcastList, [&](const auto& queued) { return queued.pri < data.pri; });
@@ -21,11 +25,12 @@ std::optional<std::string> BroadcastModel::GetNewBroadcast() {
 }
 
 std::string BroadcastModel::CheckInBroadCastTest(const std::string& msg) {
-  constexpr std::string_view kPrefix = "Check In/";
-  if (!msg.starts_with(kPrefix)) return msg;
-  const std::string rest = msg.substr(kPrefix.size());
-  const std::string name = rest.substr(0, rest.find('/'));
-  return "Congratulations on " + name + (Global().GiftSwitch() ? " get $1 cash gift" : " get 18000 diamonds");
+  std::vector<std::string_view> pieces;
+  for (const auto piece : std::views::split(msg, '/')) pieces.emplace_back(piece.begin(), piece.end());
+  // "Check In" alone names nobody to congratulate, and is shown as it came.
+  if (pieces.size() < 2 || pieces[0] != "Check In") return msg;
+  return "Congratulations on " + std::string(pieces[1]) +
+         (Global().GiftSwitch() ? " get $1 cash gift" : " get 18000 diamonds");
 }
 
 }  // namespace ProjectApp

@@ -29,27 +29,25 @@ void BroadcastUI::SetUIInfo(UIInfo& info) {
 
 void BroadcastUI::PlayBroadcastOpenAni() {
   if (CloseAniPlay()) return;
-  ui->com_broad->tra_broadcastOpen->Play({this, [this] {
-                                            AddBroadcastMoveEvent();
-                                            CloseIfIdle();
-                                          }});
+  const Action opened{this, [this] {
+                        AddBroadcastMoveEvent();
+                        // With nothing left to show, no slot would ever move and close the strip: it would
+                        // stay up, empty, and hold back every later announcement.
+                        if (useTextFieldList.empty()) PlayBroadcastClsoeAni();
+                      }};
+  if (!tra_broadcastOpen) return opened();
+  tra_broadcastOpen->Play(opened);
 }
 
-void BroadcastUI::PlayBroadcastClsoeAni() {
-  ui->com_broad->tra_broadcastClose->Play({this, &BroadcastUI::CtrlCloseUI});
-}
-
-void BroadcastUI::CloseIfIdle() {
-  if (m_useTextFieldList.empty()) PlayBroadcastClsoeAni();
-}
+void BroadcastUI::PlayBroadcastClsoeAni() { tra_broadcastClose->Play({this, &BroadcastUI::CloseUIEvent}); }
 
 void BroadcastUI::AddBroadcastMoveEvent() {
   if (const Slot slot = GetNotUseBroadcast()) AddNewBroadcast(slot);
 }
 
 BroadcastUI::Slot BroadcastUI::GetNotUseBroadcast() const {
-  for (const Slot& slot : {ui->com_broad->text_broadcast1, ui->com_broad->text_broadcast2}) {
-    if (std::ranges::count(m_useTextFieldList, slot) == 0) return slot;
+  for (const Slot& slot : {text_broadcast1, text_broadcast2}) {
+    if (slot && std::ranges::count(useTextFieldList, slot) == 0) return slot;
   }
   return nullptr;
 }
@@ -59,23 +57,36 @@ void BroadcastUI::AddNewBroadcast(Slot gText) {
   if (!text) return;
   gText->SetText(*text);
   gText->SetPosition(kSlotHome);
-  m_useTextFieldList.push_back(gText);
+  useTextFieldList.push_back(gText);
+  mBroadcaseEventList.push_back([this, gText] { return MoveNotice(gText); });
 }
 
 void BroadcastUI::Update() {
-  // Backwards, since a move may append a slot or remove its own.
-  for (size_t index = m_useTextFieldList.size(); index-- > 0;) MoveNotice(m_useTextFieldList[index]);
+  // Backwards, since a mover may start another at the end or leave the strip. A deque keeps the mover that
+  // runs in place while another is added.
+  for (size_t index = mBroadcaseEventList.size(); index-- > 0;) {
+    if (!mBroadcaseEventList[index]()) mBroadcaseEventList.erase(mBroadcaseEventList.begin() + index);
+  }
 }
 
-void BroadcastUI::MoveNotice(Slot gText) {
+bool BroadcastUI::MoveNotice(Slot gText) {
   gText->SetX(gText->Position().x - BroadcastModel::broadcastSpeed * Clock::DeltaTime());
   const float rightEnd = gText->Position().x + gText->Width();
-  if (gText == m_useTextFieldList.back() && rightEnd <= kSlotHome.x - BroadcastModel::broadcastDistance)
+  if (gText == useTextFieldList.back() && rightEnd <= kSlotHome.x - BroadcastModel::broadcastDistance)
     AddBroadcastMoveEvent();
-  if (rightEnd > 0) return;
-  std::erase(m_useTextFieldList, gText);
+  if (rightEnd > 0) return true;
+  std::erase(useTextFieldList, gText);
   gText->SetPosition(kSlotHome);
-  CloseIfIdle();
+  if (useTextFieldList.empty()) PlayBroadcastClsoeAni();
+  return false;
+}
+
+void BroadcastUIRealize::OnBind() {
+  const auto& strip = *ui->com_broad;
+  tra_broadcastOpen = strip.tra_broadcastOpen;
+  tra_broadcastClose = strip.tra_broadcastClose;
+  text_broadcast1 = strip.text_broadcast1;
+  text_broadcast2 = strip.text_broadcast2;
 }
 
 void BroadcastUICtrl::AddListener() {

@@ -21,23 +21,21 @@ std::string Times(int diamonds) { return CommonConst::default_X + ToText(diamond
 
 void CheckInBoxGCtrl::OnFreshView() {
   const int day = mData;
-  ui->text_day->SetText(Format("Days {0}", day));
-  ui->text_diamondNum->SetText(Times(Ladder().GetAnyReward(day)));
-  ui->cont_showStatus->SetSelectedIndex(Ladder().GetCheckInDays() >= day ? ui->Showstatus_claim
-                                                                         : ui->Showstatus_noClaim);
+  text_day->SetText(Format("Days {0}", day));
+  text_diamondNum->SetText(Times(Ladder().GetAnyReward(day)));
+  cont_showStatus->SetSelectedIndex(Ladder().GetCheckInDays() >= day ? ui->Showstatus_claim
+                                                                     : ui->Showstatus_noClaim);
 }
 
-void CheckInUI::OnBind() {
-  const auto& map = *ui->com_map;
-  for (const auto& box :
-       {map.com_box0, map.com_box1, map.com_box2, map.com_box3, map.com_box4, map.com_box5, map.com_box6}) {
-    m_boxDayList.push_back(Make<CheckInBoxGCtrl>(box));
-  }
+void CheckInBoxGCtrlRealize::OnBind() {
+  text_day = ui->text_day;
+  text_diamondNum = ui->text_diamondNum;
+  cont_showStatus = ui->cont_showStatus;
 }
 
 void CheckInUI::OnOpenBefore(const Payload&) {
   ui->btn_close->onClick.Set({this, &CheckInUI::CloseEvent});
-  ui->com_bottomStatus->btn_get->onClick.Set({&*Ctrl(), &CheckInUICtrl::CheckInEvent});
+  btn_get->onClick.Set({&*Ctrl(), &CheckInUICtrl::CheckInEvent});
 }
 
 void CheckInUI::ShowUI() {
@@ -48,25 +46,40 @@ void CheckInUI::ShowUI() {
 void CheckInUI::ShowMap() {
   using Days = std::span<const int>;
   const Days days = Ladder().IsOneWeek() ? Days(CheckInModel::oneWeekList) : Days(CheckInModel::specialList);
-  for (size_t box = 0; box < days.size(); ++box) m_boxDayList.at(box)->SetData(days[box]);
-  ui->com_map->cont_showStatus->SetSelectedIndex(Ladder().IsOneWeekInt());
+  for (size_t box = 0; box < days.size(); ++box) boxDayList.at(box)->SetData(days[box]);
+  mapStatus->SetSelectedIndex(Ladder().IsOneWeekInt());
 }
 
 void CheckInUI::ShowBottom() {
+  using UI::CS604_checkIn::com_bottomStatus;
   const CheckInGlobal& ladder = Ladder();
-  const auto& bottom = *ui->com_bottomStatus;
   const bool isLastDay = ladder.GetCheckInAllDays() == ladder.GetSeverCheckInDays() + 1;
-  bottom.text_todayReward->SetText(Times(ladder.GetTodayReward()));
-  bottom.text_tomorrowReward->SetText(Times(ladder.GetTomorrowReward()));
-  bottom.cont_lastDay->SetSelectedIndex(isLastDay ? bottom.Lastday_lastDay : bottom.Lastday_normalDay);
-  bottom.btn_get->SetEnabled(!ladder.TodayReceiveReward());
-  bottom.btn_get->cont_btnStatus->SetSelectedPage(ladder.GetAds() == AdsType::Video ? "video"
-                                                                                    : "interstitial");
+  text_todayReward->SetText(Times(ladder.GetTodayReward()));
+  text_tomorrowReward->SetText(Times(ladder.GetTomorrowReward()));
+  lastDayStatus->SetSelectedIndex(isLastDay ? com_bottomStatus::Lastday_lastDay
+                                            : com_bottomStatus::Lastday_normalDay);
+  btn_get->SetEnabled(!ladder.TodayReceiveReward());
+  cont_btnVedio->SetSelectedPage(ladder.GetAds() == AdsType::Video ? "video" : "interstitial");
 }
 
 void CheckInUI::CloseEvent() {
   SendCtrl(CtrlMsg::NextGameStartProcess);
   CtrlCloseUI();
+}
+
+void CheckInUIRealize::OnBind() {
+  const auto& map = *ui->com_map;
+  for (const auto& box :
+       {map.com_box0, map.com_box1, map.com_box2, map.com_box3, map.com_box4, map.com_box5, map.com_box6}) {
+    boxDayList.push_back(Make<CheckInBoxGCtrlRealize>(box));
+  }
+  mapStatus = map.cont_showStatus;
+  const auto& bottom = *ui->com_bottomStatus;
+  btn_get = bottom.btn_get;
+  lastDayStatus = bottom.cont_lastDay;
+  text_todayReward = bottom.text_todayReward;
+  text_tomorrowReward = bottom.text_tomorrowReward;
+  cont_btnVedio = bottom.btn_get->cont_btnStatus;
 }
 
 void CheckInUICtrl::AddListener() {

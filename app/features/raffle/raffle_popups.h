@@ -22,6 +22,11 @@ class RaffleRulesUI : public Screen<UI::C504_raffle::com_lotteryRules> {
 
 /// The rules guide as it opens: it takes its page marker and its list of pages.
 class RaffleRulesRealize : public RaffleRulesUI {
+ public:
+  // Named after the screen that it builds, which its class name does not spell.
+  RaffleRulesRealize() { uiName = "RaffleRulesUI"; }
+
+ private:
   void OnBind() override;
 };
 

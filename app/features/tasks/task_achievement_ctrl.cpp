@@ -23,7 +23,7 @@ void TaskAchievementConfigModel::InitTaskConfig() {
 void TaskAchievementCtrl::OnInit() { m_model = ModuleMgr::Instance().GetModel<TaskAchievementConfigModel>(); }
 
 void TaskAchievementCtrl::AddListener() {
-  Listen(ctrlDispatcher, CtrlMsg::Game_Start, {this, &TaskAchievementCtrl::UpdataTaskDic});
+  Listen(ctrlDispatcher, CtrlMsg::Game_Start, {this, &TaskAchievementCtrl::LoginGame});
   Listen(ctrlDispatcher, CtrlMsg::ClaimTaskAchievement, {this, &TaskAchievementCtrl::OnClaimTask});
   Listen(ctrlDispatcher, CtrlMsg::NewDays, {this, &TaskAchievementCtrl::ResetDailyTask});
 }

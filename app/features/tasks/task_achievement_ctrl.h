@@ -35,6 +35,7 @@ class TaskAchievementCtrl : public BaseCtrl {
  private:
   void OnInit() override;
   void AddListener() override;
+  void LoginGame() { UpdataTaskDic(); }
   void UpdataTaskDic();
   void AddOpenTiers(TaskGroup group, const std::vector<VORef<TaskVO>>& tiers);
   void OnClaimTask(const Payload& task);

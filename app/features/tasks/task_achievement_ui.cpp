@@ -16,7 +16,7 @@ const TaskAchievementConfigModel& Model() {
 }  // namespace
 
 void TaskItemGCtrl::InitUI() {
-  ui->btn_claim->onClick.Set({this, [this] { SendCtrl(CtrlMsg::ClaimTaskAchievement, mData); }});
+  btn_claim->onClick.Set({this, [this] { SendCtrl(CtrlMsg::ClaimTaskAchievement, mData); }});
 }
 
 void TaskItemGCtrl::OnFreshView() {
@@ -26,44 +26,57 @@ void TaskItemGCtrl::OnFreshView() {
 }
 
 void TaskItemGCtrl::SetTaskInfo() {
-  ui->text_taskDescribe->SetText(mData->GetName());
-  ui->text_rewardValue->SetText(CommonConst::default_X + ToText(mData->reward));
+  text_taskDescribe->SetText(mData->GetName());
+  text_rewardValue->SetText(CommonConst::default_X + ToText(mData->reward));
 }
 
 void TaskItemGCtrl::SetTaskProgress() {
   const int threshold = mData->value;
   const int shown = std::min(mData->GetRecord(), threshold);
-  ui->pb_taskProgress->SetValue(threshold > 0 ? 100.0 * shown / threshold : 100.0);
-  ui->text_taskProgress->SetText(Format("{0}/{1}", shown, threshold));
+  // A tier that asks for nothing is done from the start: a full bar, and no division by zero.
+  pb_taskProgress->SetValue(threshold > 0 ? 100.0 * shown / threshold : 100.0);
+  text_taskProgress->SetText(Format("{0}/{1}", shown, threshold));
 }
 
-void TaskItemGCtrl::SetTaskStatus() { ui->btn_claim->SetEnabled(mData->IsFinish()); }
+void TaskItemGCtrl::SetTaskStatus() { btn_claim->SetEnabled(mData->IsFinish()); }
 
-void TaskListGCtrl::InitUI() { ui->list_taskList->itemRenderer = {this, &TaskListGCtrl::OnItemRenderer}; }
+void TaskItemGCtrlRealize::OnBind() {
+  text_taskDescribe = ui->text_taskDescribe;
+  text_rewardValue = ui->text_rewardValue;
+  btn_claim = ui->btn_claim;
+  pb_taskProgress = ui->pb_taskProgress;
+  text_taskProgress = ui->text_taskProgress;
+}
+
+void TaskListGCtrl::InitUI() { list_taskList->itemRenderer = {this, &TaskListGCtrl::OnItemRenderer}; }
 
 void TaskListGCtrl::OnFreshView() {
-  m_taskList.clear();
-  for (const auto& [key, tier] : Model().TaskDic.at(mData)) m_taskList.push_back(tier);
-  std::ranges::stable_partition(m_taskList, [](const VORef<TaskVO>& tier) { return tier->IsFinish(); });
+  taskList.clear();
+  for (const auto& [key, tier] : Model().TaskDic.at(mData)) taskList.push_back(tier);
+  std::ranges::stable_partition(taskList, [](const VORef<TaskVO>& tier) { return tier->IsFinish(); });
 
-  const int rows = static_cast<int>(m_taskList.size());
+  const int rows = static_cast<int>(taskList.size());
   const float height = (TaskListConst::TaskItemHeight + TaskListConst::TaskItemInterval) * rows;
-  ui->list_taskList->SetItemCount(rows);
-  ui->list_taskList->SetSize({TaskListConst::TaskItemWidth, height});
+  list_taskList->SetItemCount(rows);
+  list_taskList->SetSize({TaskListConst::TaskItemWidth, height});
   ui->SetSize({TaskListConst::TaskTreeComWidth, height + TaskListConst::titleHeight});
-  ui->text_title->SetText(mData == TaskGroup::Achievement ? TaskToggle::C_Achievement
-                                                          : TaskToggle::C_DAILY_TASK);
+  text_title->SetText(mData == TaskGroup::Achievement ? TaskToggle::C_Achievement : TaskToggle::C_DAILY_TASK);
+}
+
+void TaskListGCtrlRealize::OnBind() {
+  list_taskList = ui->list_taskList;
+  text_title = ui->text_title;
 }
 
 void TaskAchievenmentUI::OnOpenBefore(const Payload&) {
   ui->btn_close->onClick.Set({this, &TaskAchievenmentUI::CtrlCloseUI});
-  ui->list_taskTreeList->itemRenderer = {this, &TaskAchievenmentUI::OnItemRenderer};
+  list_taskTreeList->itemRenderer = {this, &TaskAchievenmentUI::OnItemRenderer};
 }
 
 void TaskAchievenmentUI::SetTaskList() {
-  m_keys.clear();
-  for (const auto& [group, tasks] : Model().TaskDic) m_keys.push_back(group);
-  ui->list_taskTreeList->SetItemCount(static_cast<int>(m_keys.size()));
+  keys.clear();
+  for (const auto& [group, tasks] : Model().TaskDic) keys.push_back(group);
+  list_taskTreeList->SetItemCount(static_cast<int>(keys.size()));
 }
 
 void TaskAchievenmentUICtrl::AddListener() {

@@ -27,6 +27,13 @@ class TaskItemGCtrl : public GCtrl<UI::CS601_taskAchievements::com_taskItem, VOR
  public:
   using GCtrl::GCtrl;
 
+ protected:
+  Handle<Gui::TextField> text_taskDescribe;
+  Handle<Gui::TextField> text_rewardValue;
+  Handle<Gui::Button> btn_claim;
+  Handle<Gui::ProgressBar> pb_taskProgress;
+  Handle<Gui::TextField> text_taskProgress;
+
  private:
   void InitUI() override;
   void OnFreshView() override;
@@ -35,19 +42,41 @@ class TaskItemGCtrl : public GCtrl<UI::CS601_taskAchievements::com_taskItem, VOR
   void SetTaskStatus();
 };
 
+/// The task's row as it is made: it takes its texts, its progress and its claim button.
+class TaskItemGCtrlRealize : public TaskItemGCtrl {
+ public:
+  using TaskItemGCtrl::TaskItemGCtrl;
+
+ private:
+  void OnBind() override;
+};
+
 /// One group under its title, finished tasks first. It grows to hold them all, so only the outer list
 /// scrolls.
 class TaskListGCtrl : public GCtrl<UI::CS601_taskAchievements::com_taskTree, TaskGroup> {
  public:
   using GCtrl::GCtrl;
 
+ protected:
+  Handle<Gui::List> list_taskList;
+  Handle<Gui::TextField> text_title;
+
  private:
   void InitUI() override;
   void OnFreshView() override;
-  void OnItemRenderer(int index, Gui::Component& row) { m_taskItems[row].SetData(m_taskList.at(index)); }
+  void OnItemRenderer(int index, Gui::Component& row) { taskItems[row].SetData(taskList.at(index)); }
 
-  ListRows<TaskItemGCtrl> m_taskItems;
-  std::vector<VORef<TaskVO>> m_taskList;
+  ListRows<TaskItemGCtrlRealize> taskItems;
+  std::vector<VORef<TaskVO>> taskList;
+};
+
+/// The group as it is made: it takes its list of rows and its title.
+class TaskListGCtrlRealize : public TaskListGCtrl {
+ public:
+  using TaskListGCtrl::TaskListGCtrl;
+
+ private:
+  void OnBind() override;
 };
 
 /// The daily tasks and the achievements in one scrolling list.
@@ -55,17 +84,30 @@ class TaskAchievenmentUI : public Screen<UI::CS601_taskAchievements::com_taskAch
  public:
   void SetTaskList();
 
+ protected:
+  Handle<Gui::List> list_taskTreeList;
+
  private:
   void SetUIInfo(UIInfo& info) override { DescribePopup(info); }
   void OnOpenBefore(const Payload&) override;
-  void OnOpen(const Payload&) override { SetTaskList(); }
-  void OnItemRenderer(int index, Gui::Component& row) { m_taskListItems[row].SetData(m_keys.at(index)); }
+  void OnItemRenderer(int index, Gui::Component& row) { taskListItems[row].SetData(keys.at(index)); }
 
-  ListRows<TaskListGCtrl> m_taskListItems;
-  std::vector<TaskGroup> m_keys;
+  ListRows<TaskListGCtrlRealize> taskListItems;
+  std::vector<TaskGroup> keys;  ///< The groups shown, in order.
 };
 
-class TaskAchievenmentUICtrl : public ScreenCtrl<TaskAchievenmentUI> {
+/// The task screen as it opens: it takes its list of groups and fills it.
+class TaskAchievementUIRealize : public TaskAchievenmentUI {
+ public:
+  // Named after the screen that it builds, which its class name does not spell.
+  TaskAchievementUIRealize() { uiName = "TaskAchievenmentUI"; }
+
+ private:
+  void OnBind() override { list_taskTreeList = ui->list_taskTreeList; }
+  void OnOpen(const Payload&) override { SetTaskList(); }
+};
+
+class TaskAchievenmentUICtrl : public ScreenCtrl<TaskAchievementUIRealize> {
  public:
   TaskAchievenmentUICtrl()
       : ScreenCtrl(UICtrlMsg::C_OpenTaskAchievementUI, UICtrlMsg::C_CloseTaskAchievementUI,
