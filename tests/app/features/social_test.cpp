@@ -11,11 +11,13 @@
 #include "app/shell/buses.h"
 #include "app/shell/common/common_global.h"
 #include "app/shell/common_ui_config.h"
+#include "app/shell/preferences/preferences_mgr.h"
 #include "framework/core/date_time_mgr.h"
 #include "framework/core/module_mgr.h"
 #include "framework/core/subscriber.h"
 #include "framework/net/ws_net_dispatcher.h"
 #include "framework/net/ws_net_mgr.h"
+#include "framework/presentation/ui_mgr.h"
 #include "platform/device/desktop.h"
 #include "platform/ui/inspect.h"
 #include "platform/ui/list.h"
@@ -73,6 +75,34 @@ TEST_F(Social, RafflePricesAndVideosFollowTheState) {
   EXPECT_FALSE(Raffle().CanADBuyTickets(1));
   ++state.last_ad_buy_time;
   EXPECT_FALSE(Raffle().CanADBuyTickets(0));
+}
+
+TEST_F(Social, TheShopSellsBeforeTheFirstStateAndTwoTicketBannersCloseOnTheirOwn) {
+  Global().ConfData().shop = {{100, 1}, {200, 5}, {300, 20}};
+  Raffle().extraInfo.reset();
+  Raffle().historyList.reset();
+  game.isServerSilent = true;
+  Prefs().SetRaffleGuide_Game(true);
+  SendUI(UICtrlMsg::C_OpenRaffleUI);
+  Await("RaffleUI");
+  EXPECT_EQ(Text("RaffleUI/list_ticketAndDiamond/1/btn_buy/text_number"), "200");
+  EXPECT_TRUE(game.Find("RaffleUI/list_ticketAndDiamond/1/btn_buy")->IsEnabled())
+      << "no draw is known to be scheduled";
+  SendUI(UICtrlMsg::C_CloseRaffleUI);
+
+  const auto banners = [] {
+    int open = 0;
+    for (const auto& screen : UIMgr::Instance().GetExistDynamicUIs())
+      open += screen->uiName == "TicketBannerUI";
+    return open;
+  };
+  SendUI(UICtrlMsg::TicketBannerUI_Open, 1);
+  game.Wait(0.2);
+  SendUI(UICtrlMsg::TicketBannerUI_Open, 5);
+  game.Step();
+  EXPECT_EQ(banners(), 2);
+  EXPECT_TRUE(game.WaitUntil([&] { return banners() == 1; }, 5));
+  EXPECT_TRUE(game.WaitUntil([&] { return banners() == 0; }, 1));
 }
 
 TEST_F(Social, TheRewardPopupShowsTheConsolationPageForRanksBeyondTheThirdPrize) {
