@@ -26,7 +26,7 @@ void ShareCode() {
 
 }  // namespace
 
-void InviteUI::OnOpenBefore(const Payload&) {
+void InviteUI::InitUICom() {
   if (btn_wakeUp) btn_wakeUp->onClick.Set({this, &InviteUI::GoToWakeUp});
   if (btn_invitationCode) btn_invitationCode->onClick.Set(CopyCode);
   if (btn_invitationLink) btn_invitationLink->onClick.Set(CopyLink);

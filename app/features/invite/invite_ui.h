@@ -23,7 +23,9 @@ class InviteUI : public Screen<UI::C501_invite::com_invite> {
 
  private:
   void SetUIInfo(UIInfo& info) override { DescribePopup(info); }
-  void OnOpenBefore(const Payload&) override;
+  void OnOpenBefore(const Payload&) override { InitUICom(); }
+  /// Wires the buttons that the component has.
+  void InitUICom();
   void AddListener() override;
   void OnOpen(const Payload&) override { OnUpdataInfo(); }
   void OnUpdataInfo();

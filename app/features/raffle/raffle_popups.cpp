@@ -13,7 +13,7 @@ void RaffleRulesUI::SetUIInfo(UIInfo& info) {
   info.isNeedUIAnimation = true;
 }
 
-void RaffleRulesUI::OnOpenBefore(const Payload&) {
+void RaffleRulesUI::InitUICom() {
   list_lotteryList->itemRenderer = {this, &RaffleRulesUI::LotteryListRenderer};
   list_lotteryList->SetItemCount(RaffleModel::RaffleRules.size());
   list_lotteryList->onScrollEnd.Add({this, &RaffleRulesUI::ScrollEndEvent});
@@ -40,7 +40,7 @@ void RaffleRulesUICtrl::OpenUI(const Payload& args) {
   Prefs().SetRaffleGuide_Game(true);
 }
 
-void LotteryRankUI::OnOpenBefore(const Payload&) {
+void LotteryRankUI::InitComUI() {
   list_lotteryList->itemRenderer = {this, &LotteryRankUI::LotteryRankListRenderer};
   list_lotteryList->SetVirtual();
   ui->btn_close->onClick.Set({this, &LotteryRankUI::CtrlCloseUI});

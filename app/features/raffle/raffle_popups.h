@@ -14,7 +14,9 @@ class RaffleRulesUI : public Screen<UI::C504_raffle::com_lotteryRules> {
 
  private:
   void SetUIInfo(UIInfo& info) override;
-  void OnOpenBefore(const Payload&) override;
+  void OnOpenBefore(const Payload&) override { InitUICom(); }
+  /// Wires the close button and the list of pages.
+  void InitUICom();
   void OnCloseUIAnimEnd() override { SendCtrl(CtrlMsg::NextRafflePopupsProcess); }
   void LotteryListRenderer(int index, Gui::Component& page);
   void ScrollEndEvent();
@@ -51,7 +53,9 @@ class LotteryRankUI : public Screen<UI::C504_raffle::com_lotteryRank> {
 
  private:
   void SetUIInfo(UIInfo& info) override { DescribePopup(info); }
-  void OnOpenBefore(const Payload&) override;
+  void OnOpenBefore(const Payload&) override { InitComUI(); }
+  /// Wires the close button and the list.
+  void InitComUI();
   void OnOpen(const Payload&) override { SetLotteryRankList(); }
   /// Sized once as it opens.
   void SetLotteryRankList();

@@ -21,7 +21,7 @@ void RaffleUI::SetUIInfo(UIInfo& info) {
   info.isTickUpdate = true;
 }
 
-void RaffleUI::OnOpenBefore(const Payload&) {
+void RaffleUI::InitUICom() {
   btn_more->onClick.Set({Ctrl(), &RaffleUICtrl::ShowLotteryRank});
   ui->btn_close->onClick.Set({this, &RaffleUI::CtrlCloseUI});
   list_lotteyAwardsChance->itemRenderer = {this, &RaffleUI::LotteryListRenderer};

@@ -40,7 +40,9 @@ class RaffleUI : public Screen<UI::C504_raffle::com_raffle, RaffleUICtrl> {
 
  private:
   void SetUIInfo(UIInfo& info) override;
-  void OnOpenBefore(const Payload&) override;
+  void OnOpenBefore(const Payload&) override { InitUICom(); }
+  /// Wires the buttons and the lists.
+  void InitUICom();
   void AddListener() override;
   void OnOpen(const Payload&) override { FreshUIInfo(); }
   void Update() override;

@@ -36,7 +36,7 @@ void WakeUpItemGCtrlRealize::OnBind() {
   gld_head = ui->gld_head;
 }
 
-void WakeUpUI::OnOpenBefore(const Payload&) {
+void WakeUpUI::InitUICom() {
   btn_free->onClick.Set({Ctrl(), &WakeUpUICtrl::OnFreeVideo});
   btn_needHelp->onClick.Set([] { SendUI(UICtrlMsg::C_OpenWakeUpRuleUI); });
   btn_invited->onClick.Set({this, &WakeUpUI::GoToInvite});

@@ -56,7 +56,9 @@ class WakeUpUI : public Screen<UI::C502_wakeUp::com_wakeUp, WakeUpUICtrl> {
 
  private:
   void SetUIInfo(UIInfo& info) override { DescribePopup(info); }
-  void OnOpenBefore(const Payload&) override;
+  void OnOpenBefore(const Payload&) override { InitUICom(); }
+  /// Wires the buttons and the lists.
+  void InitUICom();
   void OnOpen(const Payload&) override;
   void WakeUpItemRenderList(int index, Gui::Component& row);
   void GoToInvite();
