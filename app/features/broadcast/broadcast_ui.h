@@ -40,7 +40,7 @@ class BroadcastUI : public Screen<UI::CS607_broadcast::com_broadcast> {
   bool MoveNotice(Slot gText);
 
   // Both hold the strip's own slots, so they live and die with it.
-  /// One a slot in use; each frame, one that answers false is dropped.
+  /// A mover for each slot in use; each frame drops those that answer false.
   std::deque<std::function<bool()>> mBroadcaseEventList;
   std::vector<Slot> useTextFieldList;  ///< In the order in which they started.
 };
