@@ -4,20 +4,29 @@
 #include "framework/presentation/base_ui.h"
 #include "platform/ui/component.h"
 
-// A screen and its controller, whole:
+// A screen and its controller, whole. The screen works with fields; its `...Realize` subclass takes them from
+// the component, nested parts included, when it binds, and is what the controller makes:
 //
 //   class TipsUI : public Screen<UI::C505_tips::com_tips> {
+//    protected:
+//     Handle<Gui::TextField> text_content;
+//
+//    private:
 //     void SetUIInfo(UIInfo& info) override { info.layerType = UILayerType::Highest; }
-//     void OnOpen(const Payload& args) override {
-//       ui->text_content->SetText(args.As<std::string>());
-//       ui->btn_close->onClick.Set({this, &TipsUI::CtrlCloseUI});
-//     }
+//     void OnOpen(const Payload& args) override { text_content->SetText(args.As<std::string>()); }
 //   };
 //
-//   class TipsUICtrl : public ScreenCtrl<TipsUI> {
+//   class TipsUIRealize : public TipsUI {
+//     void OnBind() override { text_content = ui->com_tipContent->text_content; }
+//   };
+//
+//   class TipsUICtrl : public ScreenCtrl<TipsUIRealize> {
 //    public:
 //     TipsUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenTipsUI, UICtrlMsg::C_CloseTipsUI, CommonUIConfig::TipsUI) {}
 //   };
+//
+// The screen's name is the class's less "Realize", here "TipsUI"; where that is not it, the subclass sets
+// `uiName` when it is made.
 namespace Keltrin {
 
 /// Names the package and the component after a class such as `UI::C505_tips::com_tips`.
