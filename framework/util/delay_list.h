@@ -23,26 +23,20 @@ class DelayList : public std::vector<T> {
   template <class Pointer>
   void DelayRemove(const Pointer& item) {
     if (item) item->IsDestroyed = true;
-    m_isRemoveDirty = true;
   }
 
   /// Despite its name this acts at once: it removes the first element equal to the one at `index`.
   void DelayRemoveAt(size_t index) { this->erase(std::find(this->begin(), this->end(), this->at(index))); }
 
-  /// Removals first, then additions; an item that was marked while it waited is appended all the same.
+  /// First every marked item goes, however it came to be marked, then the waiting ones are appended in
+  /// order. An item that was marked while it waited is appended all the same, and goes at the next apply.
   void ApplyDelayCommand() {
-    if (m_isRemoveDirty) {
-      m_isRemoveDirty = false;
-      std::erase_if(*this, [](const T& item) { return !item || item->IsDestroyed; });
-    }
+    std::erase_if(*this, [](const T& item) { return !item || item->IsDestroyed; });
     std::move(delayAddList.begin(), delayAddList.end(), std::back_inserter(*this));
     delayAddList.clear();
   }
 
   std::vector<T> delayAddList;
-
- private:
-  bool m_isRemoveDirty = false;
 };
 
 }  // namespace Keltrin

@@ -59,14 +59,31 @@ TEST(DelayList, ChangesWaitForTheApplyAndRemovalsGoFirst) {
   for (const int index : {1, 3, 4}) list.DelayRemove(items[index]);
   EXPECT_EQ(list.size(), 4u);
   list.ApplyDelayCommand();
+  EXPECT_THAT(list, ElementsAre(items[0], items[2], items[4])) << "marked while it waited, still appended";
   list.ApplyDelayCommand();
-  EXPECT_THAT(list, ElementsAre(items[0], items[2], items[4]));
+  EXPECT_THAT(list, ElementsAre(items[0], items[2]));
 
   list.DelayRemoveAt(0);
   list.DelayRemove(items[1]);
   list.ApplyDelayCommand();
   EXPECT_THAT(list, ElementsAre(items[2]));
   EXPECT_THROW(list.DelayRemoveAt(1), std::out_of_range);
+}
+
+TEST(DelayList, AnItemRemovedAndQueuedAgainComesBackMarkedAndGoesAtTheNextApply) {
+  const auto kept = std::make_shared<IDelayItem>();
+  const auto requeued = std::make_shared<IDelayItem>();
+  DelayList<std::shared_ptr<IDelayItem>> list;
+  list.assign({kept, requeued});
+
+  list.DelayRemove(requeued);
+  list.DelayAdd(requeued);
+  list.ApplyDelayCommand();
+  EXPECT_THAT(list, ElementsAre(kept, requeued));
+  EXPECT_TRUE(requeued->IsDestroyed);
+
+  list.ApplyDelayCommand();
+  EXPECT_THAT(list, ElementsAre(kept));
 }
 
 TEST(RefCounter, ActsEachTimeAReleaseReachesZero) {
