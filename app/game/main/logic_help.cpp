@@ -3,6 +3,7 @@
 #include "app/game/audio_name.h"
 #include "app/game/gp_card/gp_card_congratulation_ui.h"
 #include "app/game/gp_card/gp_card_exchange_ui.h"
+#include "app/game/world/entity_system.h"
 #include "app/game/world/fishhook_behaviour.h"
 #include "app/shell/channel/channel_mgr.h"
 #include "app/shell/common/common_global.h"
@@ -54,7 +55,9 @@ std::shared_ptr<const Sprite> LogicHelp::GetNTexture(const std::string& path) {
 
 std::string LogicHelp::GetFishIconById(int id) {
   const FishVO& fish = *FishVOModel::Instance().GetVO(id);
-  std::string path = fish.fishType == GamePlay::FishType::Box ? "" : GamePlay::GetFishAssetPath(fish);
+  std::string path = fish.fishType == GamePlay::FishType::Box
+                         ? ""
+                         : GamePlay::EntitySystem::GetFishAssetPath(fish.fishType, fish.resourcesId);
   if (path.empty()) LogUtil::LogErrorFormat("FishType is erro:{0}", fish.fishType);
   return path;
 }

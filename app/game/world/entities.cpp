@@ -15,25 +15,14 @@ void MonoComponent::New(Handle<Entity> owner) {
 
 void ColliderMonoComponent::OnInit() { Object().GetOrAddComponent<BoxCollider2D>(); }
 
-void InputMonoComponent::OnInit() {
-  ClickListener::GetForm2D(*this, true)->onClick = {
-      this, [this] {
-        if (GamePlayWorld::Instance) GamePlayWorld::Instance->inputSystem->ClickEntity(*this);
-      }};
+void InputMonoComponent::OnInit() { BindCom(); }
+
+void InputMonoComponent::BindCom() {
+  ClickListener::GetForm2D(*this, true)->onClick = {this, &InputMonoComponent::OnClick};
 }
 
-FishEntity::FishEntity(VORef<FishVO> fishConfig)
-    : Entity(EntityType::Fish, GetFishAssetPath(*fishConfig), TagType::Passive, SortingOrderDef::Fish),
-      config(this, fishConfig) {}
-
-std::string GetFishAssetPath(const FishVO& fish) {
-  switch (fish.fishType) {
-    case FishType::Common: return "Atlas/CommonFish/" + fish.resourcesId;
-    case FishType::Coin: return "Atlas/GoldenFish/" + fish.resourcesId;
-    case FishType::Credit: return "Atlas/DiamondFish/" + fish.resourcesId;
-    case FishType::Box: return "Atlas/BoxFish/" + fish.resourcesId;
-    default: return {};
-  }
+void InputMonoComponent::OnClick(const PointerData& data) {
+  if (GamePlayWorld::Instance) GamePlayWorld::Instance->inputSystem->ClickEntity(data, *this);
 }
 
 }  // namespace GamePlay

@@ -3,6 +3,7 @@
 #include "app/prelude.h"
 #include "app/shell/config/fishing_tables.h"
 #include "framework/ecs/ecs.h"
+#include "platform/input/event_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/skeleton/track_skeleton.h"
 #include "platform/tween/tween.h"
@@ -67,6 +68,12 @@ class ColliderMonoComponent : public MonoComponent {
 
 /// Hands taps on its object to the input system.
 class InputMonoComponent : public MonoComponent {
+ public:
+  /// Makes the object clickable, with a box to hit when it has none.
+  void BindCom();
+  void OnClick(const PointerData& data);
+
+ private:
   void OnInit() override;
 };
 
@@ -80,8 +87,7 @@ struct Component : BaseComponentDelay {
 };
 
 struct AssetComponent : Component {
-  AssetComponent(Handle<Entity> owner, std::string assetPath, std::string tag)
-      : Component(owner), assetPath(std::move(assetPath)), tag(std::move(tag)) {}
+  using Component::Component;
 
   std::string assetPath;
   std::string tag;
@@ -98,9 +104,9 @@ struct GameObjectComponent : Component {
 
 /// The draw order of the entity's renderer.
 struct SortingOrderComponent : Component {
-  SortingOrderComponent(Handle<Entity> owner, int value) : Component(owner), value(value) {}
+  using Component::Component;
 
-  int value;
+  int value = 0;
 };
 
 struct PositionComponent : Component {
@@ -139,8 +145,7 @@ struct FishCountComponent : Component {
 
 /// A fish's record in the fish table.
 struct ConfigComponent : Component {
-  ConfigComponent(Handle<Entity> owner, VORef<FishVO> fishConfig)
-      : Component(owner), fishConfig(fishConfig) {}
+  using Component::Component;
 
   VORef<FishVO> fishConfig;
 };
@@ -162,9 +167,9 @@ struct FishingActionComponent : Component {
   using Component::Component;
 
   FishingActionType actionType{};
-  float startLength = 0.1f;
-  float endLength = 7.5f;
-  float speed = 5;
+  float startLength = 0;
+  float endLength = 0;
+  float speed = 0;
   Tween fishingDownTweener;
   Tween fishingUpTweener;
   std::vector<Handle<FishPropertyComponent>> fishIds;
@@ -179,22 +184,19 @@ struct MoveActionComponent : Component {
   Tween tweener;
 };
 
+/// Made empty: `EntitySystem` fills each kind after its recipe.
 struct Entity : BaseEntityDelay {
-  Entity(int type, std::string assetPath, std::string tag, int sortingOrder)
-      : asset(this, std::move(assetPath), std::move(tag)), sortingOrder(this, sortingOrder) {
-    entityType = type;
-  }
+  explicit Entity(int type) { entityType = type; }
 
-  AssetComponent asset;
+  AssetComponent asset{this};
   GameObjectComponent go{this};
-  SortingOrderComponent sortingOrder;
+  SortingOrderComponent sortingOrder{this};
   PositionComponent position{this};
   Handle<MonoComponent> mono;
 };
 
 struct FishermanEntity : Entity {
-  FishermanEntity()
-      : Entity(EntityType::Fisherman, "Skeleton/fisherman", TagType::Ignore, SortingOrderDef::Fisherman) {}
+  FishermanEntity() : Entity(EntityType::Fisherman) {}
 
   PropertyComponent property{this};
   FishCountComponent fishCount{this};
@@ -202,17 +204,15 @@ struct FishermanEntity : Entity {
 };
 
 struct FishhookEntity : Entity {
-  FishhookEntity()
-      : Entity(EntityType::Fishhook, "Prefab/GamePlay/fishhook", TagType::Initiative, SortingOrderDef::Fish) {
-  }
+  FishhookEntity() : Entity(EntityType::Fishhook) {}
 
   Handle<FishhookMBehaviour> fishhookMBehaviour;
 };
 
 struct FishEntity : Entity {
-  explicit FishEntity(VORef<FishVO> fishConfig);
+  FishEntity() : Entity(EntityType::Fish) {}
 
-  ConfigComponent config;
+  ConfigComponent config{this};
   FishPropertyComponent fishProperty{this};
   Owned<MoveActionComponent> moveAction = Make<MoveActionComponent>(this);
   Handle<ColliderMonoComponent> colliderMono;
@@ -220,24 +220,16 @@ struct FishEntity : Entity {
 };
 
 struct AwardBoxEntity : Entity {
-  AwardBoxEntity() : Entity(EntityType::AwardBox, "Sprite/awardBox", TagType::Ignore, SortingOrderDef::Top) {}
+  AwardBoxEntity() : Entity(EntityType::AwardBox) {}
 };
 
 struct DriftBottleEntity : Entity {
-  DriftBottleEntity()
-      : Entity(EntityType::DriftBottle, "Prefab/GamePlay/Bottle", TagType::Ignore,
-               SortingOrderDef::DriftBottle) {}
+  DriftBottleEntity() : Entity(EntityType::DriftBottle) {}
 };
 
 /// The mermaid.
 struct MiniGameFishEntity : Entity {
-  MiniGameFishEntity()
-      : Entity(EntityType::MiniGameFish, "Skeleton/mermaid", TagType::Ignore, SortingOrderDef::Top) {
-    position.scale = {0.8f, 0.8f, 1};
-  }
+  MiniGameFishEntity() : Entity(EntityType::MiniGameFish) {}
 };
-
-/// The picture of a species; empty for an unknown type of fish.
-std::string GetFishAssetPath(const FishVO& fish);
 
 }  // namespace GamePlay

@@ -37,7 +37,8 @@ void FishSystem::Init() {
 void FishSystem::GenerateFishsCache() {
   constexpr int kPooledEach = 6;
   for (const VORef<FishVO>& species : FishVOModel::Instance().GetList()) {
-    for (int i = 0; i < kPooledEach; ++i) m_fishsPool.Get(GetFishAssetPath(*species));
+    const std::string path = EntitySystem::GetFishAssetPath(species->fishType, species->resourcesId);
+    for (int i = 0; i < kPooledEach; ++i) m_fishsPool.Get(path);
   }
   m_fishsPool.ReleaseAll();
 }
@@ -130,8 +131,9 @@ void FishSystem::CreateFishByData(int depth, const FishData& fishData) {
 
 void FishSystem::CreateFish(int depth, bool isFar, int configDepthId, bool isCoinFishRoot,
                             VORef<FishVO> fishVO) {
-  FishEntity& fish = *world->entitySystem->AddFishEntity(depth, isFar, configDepthId, isCoinFishRoot, fishVO,
-                                                         m_fishsPool.Get(GetFishAssetPath(*fishVO)));
+  FishEntity& fish = *world->entitySystem->AddFishEntity(
+      depth, isFar, configDepthId, isCoinFishRoot, fishVO,
+      m_fishsPool.Get(EntitySystem::GetFishAssetPath(fishVO->fishType, fishVO->resourcesId)));
   const bool isCredit = fishVO->fishType == FishType::Credit;
   // A fish that must not glow takes none: to the pool, a glow that is switched off is free for the next fish.
   if (isCredit ? !world->isFullCreditGet : fishVO->fishType == FishType::Coin) {

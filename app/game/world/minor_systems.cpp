@@ -49,14 +49,20 @@ void InputSystem::ClickEntity(const InputMonoComponent& inputMono) {
 }
 
 Tween MoveSystem::MoveAction(const Owned<MoveActionComponent>& moveAction) {
-  const Handle<FishEntity> fish = moveAction->entity.As<FishEntity>();
   const float seconds = glm::distance(moveAction->startPos, moveAction->endPos) / moveAction->speed;
   Add(moveAction);
-  return moveAction->tweener = Tweens::LocalMove(fish->go.rootGo, moveAction->startPos, seconds)
-                                   .OnComplete({this, [this, fish] {
-                                                  Remove(std::exchange(fish->moveAction, nullptr));
-                                                  world->entitySystem->RemoveFishEntity(fish);
-                                                }});
+  return moveAction->tweener =
+             Tweens::LocalMove(moveAction->entity->go.rootGo, moveAction->startPos, seconds)
+                 .OnComplete({this, [this, moveAction = Handle<MoveActionComponent>(moveAction)] {
+                                OnMoveEnd(moveAction);
+                              }});
+}
+
+void MoveSystem::OnMoveEnd(Handle<MoveActionComponent> moveAction) {
+  Remove(moveAction);
+  const Handle<FishEntity> fish = moveAction->entity.As<FishEntity>();
+  fish->moveAction = nullptr;  // The list keeps the component until its next apply.
+  world->entitySystem->RemoveFishEntity(fish);
 }
 
 Handle<MonoComponent> CollisionSystem::FishhookActionTriggerEnter(SceneObject& collision,

@@ -26,6 +26,8 @@ class InputSystem : public WorldSystem {
  public:
   using WorldSystem::WorldSystem;
 
+  /// From a click; where the pointer was makes no difference.
+  void ClickEntity(const PointerData&, const InputMonoComponent& inputMono) { ClickEntity(inputMono); }
   void ClickEntity(const InputMonoComponent& inputMono);
 };
 
@@ -38,8 +40,10 @@ class MoveSystem : public WorldSystem {
     world->moveActionComponents.DelayAdd(std::move(moveAction));
   }
   void Remove(Handle<MoveActionComponent> moveAction) { world->moveActionComponents.DelayRemove(moveAction); }
-  /// When it arrives, the fish leaves the world.
+  /// When it arrives, `OnMoveEnd`.
   Tween MoveAction(const Owned<MoveActionComponent>& moveAction);
+  /// The move is over and its fish leaves the world.
+  void OnMoveEnd(Handle<MoveActionComponent> moveAction);
 };
 
 /// A second way of finding what the hook touches, beside the hook's own. Nothing in the game attaches the

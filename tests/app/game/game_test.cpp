@@ -332,6 +332,42 @@ TEST_F(Game, AnAwardBoxComesAndGoesWithItsObjects) {
   EXPECT_FALSE(picture);
 }
 
+TEST_F(Game, OnlyTheBottleTakesTapsAndOnlyWhileThereIsAWorld) {
+  GamePlayWorld& world = *GamePlayWorld::Instance;
+  const Handle<GamePlay::FishEntity> fish = SwimmingFish().front();
+  const Handle<GamePlay::InputMonoComponent> onFish =
+      fish->go.gameObject->AddComponent<GamePlay::InputMonoComponent>();
+  onFish->New(fish.Get());
+  const Handle<GamePlay::InputMonoComponent> onBottle =
+      world.driftBottleEntity->go.gameObject->GetComponent<GamePlay::InputMonoComponent>();
+
+  GamePlayWorld::Instance = nullptr;
+  onBottle->OnClick({});
+  GamePlayWorld::Instance = &world;
+  onFish->OnClick({});
+  EXPECT_THAT(game.Screens(), testing::Not(testing::Contains("BottleRewardUI")));
+  onBottle->OnClick({});
+  EXPECT_THAT(game.Screens(), testing::Contains("BottleRewardUI"));
+}
+
+TEST_F(Game, AFishThatTheMoveSystemMovesLeavesTheWorldWhenItArrives) {
+  GamePlayWorld& world = *GamePlayWorld::Instance;
+  const Handle<GamePlay::FishEntity> fish = SwimmingFish().front();
+  const Handle<GamePlay::MoveActionComponent> move = fish->moveAction;
+  move->startPos = fish->go.rootGo->LocalPosition() + Vec3(1, 0, 0);
+  move->endPos = fish->go.rootGo->LocalPosition();
+  move->speed = 2;
+  world.moveSystem->MoveAction(fish->moveAction);
+  game.Step();
+  EXPECT_EQ(world.moveActionComponents.size(), 1u);
+  EXPECT_TRUE(fish);
+
+  game.Wait(1);
+  EXPECT_FALSE(fish);
+  EXPECT_FALSE(move);
+  EXPECT_TRUE(world.moveActionComponents.empty());
+}
+
 TEST_F(Game, TheSpareContactCheckFindsAFishOnlyWhileTheFishermanIsFishing) {
   GamePlayWorld& world = *GamePlayWorld::Instance;
   const Handle<GamePlay::FishEntity> fish = SwimmingFish().front();
