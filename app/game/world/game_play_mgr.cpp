@@ -7,10 +7,16 @@
 namespace ProjectApp {
 
 void GamePlayMgr::Init() {
+  BaseMgr::Init();
   ObjectTemplate::RegisterComponent("rotate-effect", [](XmlNode, SceneObject& object) {
     object.AddComponent<GamePlay::RotateEffectMBehaviour>();
   });
   Listen(CtrlDispatcher::Instance(), CtrlMsg::Game_Start, GamePlay::GamePlayWorld::NewGame);
+}
+
+void GamePlayMgr::Dispose() {
+  BaseMgr::Dispose();
+  StopListening();
 }
 
 }  // namespace ProjectApp

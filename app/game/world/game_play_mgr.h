@@ -10,6 +10,7 @@ namespace ProjectApp {
 class GamePlayMgr : public BaseMgr<GamePlayMgr>, private Subscriber {
  public:
   void Init() override;
+  void Dispose() override;
 };
 
 }  // namespace ProjectApp

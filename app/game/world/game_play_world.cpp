@@ -32,7 +32,8 @@ void GamePlayWorld::InitGame() {
   root = &Object();
   OnAccCreditUpdate();
   screenHalfSize = CameraMgr::GetCameraScreenHalfSize(CameraMgr::Instance().mainCamera);
-  LogUtil::LogFormat("[GamePlay]ScreenHalfSize: ({0}, {1})", screenHalfSize.x, screenHalfSize.y);
+  LogUtil::LogFormat("[GamePlay]ScreenHalfSize: {0}",
+                     TextFormat::Format("({0}, {1})", screenHalfSize.x, screenHalfSize.y));
 
   entitySystem = Make<EntitySystem>(this);
   gameObjectSystem = Make<GameObjectSystem>(this);
@@ -61,6 +62,8 @@ void GamePlayWorld::OnAccCreditUpdate() {
 void GamePlayWorld::OnUpdate() {
   if (isStartGame) ApplyDelayCommands();
 }
+
+void GamePlayWorld::UpdateGame() { ApplyDelayCommands(); }
 
 void GamePlayWorld::ApplyDelayCommands() {
   fishEntitys.ApplyDelayCommand();

@@ -31,6 +31,8 @@ class GamePlayWorld : public BaseECSWorld, private Subscriber {
 
   static void NewGame();
   void ClosGame();
+  /// Applies the delayed lists, as `ApplyDelayCommands` does; the per-frame hook does it already.
+  void UpdateGame();
   void ApplyDelayCommands();
 
   /// The line of the current cast, in metres.
