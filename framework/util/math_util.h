@@ -66,6 +66,8 @@ Key RandomWeight(const std::vector<std::pair<Key, Weight>>& pairs) {
 /// Shuffles in place.
 std::span<int> RandomSortArray(std::span<int> array);
 
+/// A new list in random order: each element goes in at a drawn place, the end included. The draws come from
+/// the shared seeded generator like every other, not from a clock, so a run started with a seed repeats.
 template <class T>
 std::vector<T> RandomSortList(const std::vector<T>& list) {
   std::vector<T> shuffled;
