@@ -40,11 +40,13 @@ void BindFields(Gui::Component& component, const Gui::Layout& layout,
                 const std::vector<FieldBinding>& fields) {
   for (const FieldBinding& field : fields) {
     const Found found = Fetch(component, field);
-    if (found.object && found.name == field.name && field.assign(field.field, *found.object)) continue;
-    throw std::runtime_error(
-        fmt::format("{}/{}: {} must be a {} at index {}, where the layout has {}", layout.package->Name(),
-                    layout.name, field.name, Platform::TypeName(*field.type), field.index,
-                    found.object ? fmt::format("the {} \"{}\"", found.kind, found.name) : "nothing"));
+    if (!found.object) continue;  // the field keeps its null
+    // Elements of one kind are told apart by name only: a field whose index points at a sibling of its own
+    // kind would otherwise show, say, the distance in the coin text without any error.
+    if (found.name == field.name && field.assign(field.field, *found.object)) continue;
+    throw std::runtime_error(fmt::format(
+        "{}/{}: {} must be a {} at index {}, where the layout has the {} \"{}\"", layout.package->Name(),
+        layout.name, field.name, Platform::TypeName(*field.type), field.index, found.kind, found.name));
   }
 }
 

@@ -51,8 +51,8 @@ struct FieldBinding {
   bool (*assign)(void* field, Platform::Trackable& element);  ///< False for an element of another kind.
 };
 
-/// Throws, naming the component and the field, where the layout has no element of the field's kind and name
-/// at its index.
+/// Throws, naming the component and the field, where the element at a field's index is of another kind or
+/// name. A field whose index holds nothing stays null.
 void BindFields(Gui::Component& component, const Gui::Layout& layout,
                 const std::vector<FieldBinding>& fields);
 

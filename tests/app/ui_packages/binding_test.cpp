@@ -24,6 +24,7 @@ struct WrongName : Bound<Gui::Component> {
 };
 struct Missing : Bound<Gui::Component> {
   UI_FIELD(0, Gui::Transition, t0);
+  UI_FIELD(1, Gui::Button, btn);
 };
 
 TEST_F(BindingTest, NestedPartsAndListRowsAreBuiltAsTheirClass) {
@@ -46,7 +47,6 @@ TEST_F(BindingTest, ADepartingLayoutFailsWithTheComponentAndTheElement) {
   const std::pair<void (*)(std::string_view), const char*> cases[] = {
       {Gui::ObjectFactory::Register<WrongKind>, "Probe/row: btn must be a Gui::Image at index 1"},
       {Gui::ObjectFactory::Register<WrongName>, "Probe/row: btn_close"},
-      {Gui::ObjectFactory::Register<Missing>, "Probe/row: t0"},
       {Gui::ObjectFactory::Register<Gui::Button>, "row.xml:1"},
   };
   for (const auto& [registerClass, message] : cases) {
@@ -54,6 +54,15 @@ TEST_F(BindingTest, ADepartingLayoutFailsWithTheComponentAndTheElement) {
     EXPECT_THAT([] { Gui::Package::CreateObject("Probe", "row"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr(message)));
   }
+}
+
+TEST_F(BindingTest, AnIndexThatHoldsNothingLeavesItsFieldNullAndBindsTheRest) {
+  Gui::Package::Add("UI/Probe");
+  Gui::ObjectFactory::Register<Missing>(row::URL);
+  const auto made = Gui::Package::CreateObject("Probe", "row").As<Missing>();
+  ASSERT_TRUE(made);
+  EXPECT_FALSE(made->t0);
+  EXPECT_EQ(made->btn->Parent().Get(), made.Get());
 }
 
 }  // namespace
