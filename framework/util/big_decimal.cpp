@@ -11,7 +11,7 @@ namespace {
 /// Divisors of a remainder, and exponents, must stay below this: 18 digits.
 constexpr int64_t kSmallOperandLimit = 1'000'000'000'000'000'000;
 
-BigInteger PowerOfTen(size_t exponent) { return BigInteger::Pow(10, exponent); }
+BigInteger PowerOfTen(size_t exponent) { return BigInteger::Pow(BigInteger(BigDecimal::TEN), exponent); }
 
 /// A number as a whole count of its last decimal place.
 struct Scaled {
@@ -25,30 +25,30 @@ struct Scaled {
 
   std::string FixedText() const {
     std::string text = BigInteger::Abs(units).ToString();
-    if (text.size() <= places) text.insert(0, places + 1 - text.size(), '0');
-    if (places > 0) text.insert(text.size() - places, ".");
-    return units.IsNegative() ? "-" + text : text;
+    if (text.size() <= places) text.insert(0, places + 1 - text.size(), BigDecimal::zeroStr);
+    if (places > 0) text.insert(text.size() - places, 1, BigDecimal::dotStr);
+    return units.IsNegative() ? BigDecimal::loseStr + text : text;
   }
 
   std::string CanonicalText() const {
     std::string text = FixedText();
-    if (places > 0) text.erase(text.find_last_not_of('0') + 1);
-    if (text.ends_with('.')) text.pop_back();
+    if (places > 0) text.erase(text.find_last_not_of(BigDecimal::zeroStr) + 1);
+    if (text.ends_with(BigDecimal::dotStr)) text.pop_back();
     return text;
   }
 };
 
 std::optional<Scaled> Parse(std::string_view text) {
-  const bool isNegative = text.starts_with('-');
+  const bool isNegative = text.starts_with(BigDecimal::loseStr);
   if (isNegative || text.starts_with('+')) {
     text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
   }
-  const std::string_view whole = text.substr(0, text.find('.'));
+  const std::string_view whole = text.substr(0, text.find(BigDecimal::dotStr));
   const std::string_view fraction = text.substr(std::min(whole.size() + 1, text.size()));
-  const std::string digits = std::string("0").append(whole).append(fraction);
+  const std::string digits = std::string(1, BigDecimal::zeroStr).append(whole).append(fraction);
   if (digits.find_first_not_of("0123456789") != digits.npos) return std::nullopt;
-  return Scaled{BigInteger(isNegative ? "-" + digits : digits), fraction.size()};
+  return Scaled{BigInteger(isNegative ? BigDecimal::loseStr + digits : digits), fraction.size()};
 }
 
 std::string ZeroText(size_t places) { return Scaled{0, places}.FixedText(); }
@@ -62,7 +62,7 @@ Result Combine(const BigDecimal& left, const BigDecimal& right, Result whenInval
 }
 
 std::string Sum(const BigDecimal& left, const BigDecimal& right, int signOfRight) {
-  return Combine(left, right, ZeroText(BigDecimal::kScale), [&](const Scaled& a, const Scaled& b) {
+  return Combine(left, right, ZeroText(BigDecimal::getscale()), [&](const Scaled& a, const Scaled& b) {
     const size_t places = std::max(a.places, b.places);
     return Scaled{a.UnitsAt(places) + b.UnitsAt(places) * signOfRight, places}.CanonicalText();
   });
@@ -98,7 +98,7 @@ BigDecimal operator+(const BigDecimal& left, const BigDecimal& right) { return S
 BigDecimal operator-(const BigDecimal& left, const BigDecimal& right) { return Sum(left, right, -1); }
 
 BigDecimal operator*(const BigDecimal& left, const BigDecimal& right) {
-  return Combine(left, right, ZeroText(BigDecimal::kScale), [](const Scaled& a, const Scaled& b) {
+  return Combine(left, right, ZeroText(BigDecimal::getscale()), [](const Scaled& a, const Scaled& b) {
     return Scaled{a.units * b.units, a.places + b.places}.CanonicalText();
   });
 }
@@ -107,7 +107,8 @@ BigDecimal operator/(const BigDecimal& left, const BigDecimal& right) {
   RequireDivisorText(right);
   return Combine(left, right, ZeroText(0), [](const Scaled& a, const Scaled& b) {
     if (b.units.IsZero()) throw std::domain_error("Division By ZERO");
-    return Scaled{a.UnitsAt(b.places + BigDecimal::kScale) / b.units, BigDecimal::kScale}.CanonicalText();
+    const size_t places = BigDecimal::getscale();
+    return Scaled{a.UnitsAt(b.places + places) / b.units, places}.CanonicalText();
   });
 }
 
@@ -116,13 +117,14 @@ BigDecimal operator%(const BigDecimal& left, const BigDecimal& right) {
   return Combine(left, right, ZeroText(0), [](const Scaled& a, const Scaled& b) {
     const BigInteger divisor = BigInteger::Abs(b.UnitsAt(0));
     if (divisor.IsZero() || divisor >= kSmallOperandLimit) return ZeroText(0);
-    return (a.units.IsNegative() ? "-" : "") + BigInteger::Abs(a.UnitsAt(0) % divisor).ToString();
+    return (a.units.IsNegative() ? std::string(1, BigDecimal::loseStr) : "") +
+           BigInteger::Abs(a.UnitsAt(0) % divisor).ToString();
   });
 }
 
 BigDecimal operator^(const BigDecimal& base, const BigDecimal& exponent) {
-  if (base.ToString().empty()) return "0";
-  if (exponent.ToString().empty()) return "1";
+  if (base.ToString().empty()) return std::string(BigDecimal::ZERO);
+  if (exponent.ToString().empty()) return std::string(BigDecimal::ONE);
   return Combine(base, exponent, ZeroText(0), [](Scaled a, const Scaled& b) {
     const BigInteger power = b.UnitsAt(0);
     if (power.IsNegative() || power >= kSmallOperandLimit) return ZeroText(0);
@@ -135,7 +137,7 @@ BigDecimal operator^(const BigDecimal& base, const BigDecimal& exponent) {
 std::weak_ordering operator<=>(const BigDecimal& left, const BigDecimal& right) {
   return Combine(left, right, std::strong_ordering::equal, [](const Scaled& a, const Scaled& b) {
     if (a.units.IsNegative() != b.units.IsNegative()) return a.units <=> b.units;
-    return a.UnitsAt(BigDecimal::kScale) <=> b.UnitsAt(BigDecimal::kScale);
+    return a.UnitsAt(BigDecimal::getscale()) <=> b.UnitsAt(BigDecimal::getscale());
   });
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <compare>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "framework/util/big_integer.h"
 #include "framework/util/text_format.h"
@@ -14,8 +16,15 @@ namespace Keltrin {
 /// it makes a result zero and compares equal to everything. Sums and products are exact.
 class BigDecimal {
  public:
+  static constexpr std::string_view ONE = "1";
+  static constexpr std::string_view ZERO = "0";
+  static constexpr std::string_view TEN = "10";
+  static constexpr char zeroStr = '0';
+  static constexpr char dotStr = '.';
+  static constexpr char loseStr = '-';
+
   /// The decimal places that a division keeps and a comparison looks at.
-  static constexpr int kScale = 100;
+  static int getscale() { return _scale; }
 
   /// Has no text yet; using it before one is assigned throws.
   BigDecimal() = default;
@@ -47,7 +56,7 @@ class BigDecimal {
   friend BigDecimal operator+(const BigDecimal& left, const BigDecimal& right);
   friend BigDecimal operator-(const BigDecimal& left, const BigDecimal& right);
   friend BigDecimal operator*(const BigDecimal& left, const BigDecimal& right);
-  /// Truncated after `kScale` places. A zero divisor throws std::domain_error.
+  /// Truncated after `getscale()` places. A zero divisor throws std::domain_error.
   friend BigDecimal operator/(const BigDecimal& left, const BigDecimal& right);
   /// Of the integer parts, with the dividend's sign even on a zero. A divisor of zero or of more than 18
   /// digits gives 0.
@@ -59,6 +68,11 @@ class BigDecimal {
   friend bool operator==(const BigDecimal& left, const BigDecimal& right) { return (left <=> right) == 0; }
 
  private:
+  /// A negative scale counts as 0.
+  static void setscale(int scale) { _scale = std::max(scale, 0); }
+
+  static inline int _scale = 100;
+
   std::optional<std::string> m_value;
 };
 
