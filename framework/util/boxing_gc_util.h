@@ -7,7 +7,8 @@
 #include "platform/core/payload.h"
 
 /// Numbers as payloads, in one shared holder for each type. Every call gives the same holder and so
-/// overwrites what the last one gave. Main thread only.
+/// overwrites what the last one gave. A holder is made on its first use and keeps its address for the whole
+/// run, so nothing needs setting up before the getters. Main thread only.
 namespace Keltrin::BoxingGCUtil {
 
 template <class T>

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstdint>
 
-#include "framework/util/encoding.h"
 #include "framework/util/split_util.h"
 #include "framework/util/text_format.h"
 
@@ -35,8 +34,8 @@ std::string ReadDump(std::string_view desc, int base) {
 std::string Concat(std::string_view bytes1, std::string_view bytes2) {
   return std::string(bytes1).append(bytes2);
 }
-std::string String2Bytes(std::string_view text) { return EncodeConst::UTF8.GetBytes(text); }
-std::string Bytes2String(std::string_view bytes) { return EncodeConst::UTF8.GetString(bytes); }
+std::string String2Bytes(std::string_view text) { return TextEncode.GetBytes(text); }
+std::string Bytes2String(std::string_view bytes) { return TextEncode.GetString(bytes); }
 std::string GetHexDesc(std::string_view bytes) { return Dump(bytes, "X2"); }
 std::string GetByteDesc(std::string_view bytes) { return Dump(bytes, ""); }
 std::string GetBytesByHexDesc(std::string_view desc) { return ReadDump(desc, 16); }

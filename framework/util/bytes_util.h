@@ -3,8 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "framework/util/encoding.h"
+
 /// Byte arrays, which travel in `std::string`, and their dump texts.
 namespace Keltrin::BytesUtil {
+
+/// The encoding of `String2Bytes` and `Bytes2String`.
+inline const Encoding& TextEncode = EncodeConst::UTF8;
 
 std::string Concat(std::string_view bytes1, std::string_view bytes2);
 std::string String2Bytes(std::string_view text);
