@@ -55,7 +55,7 @@ class HeavyTimer : public Component {
     float duration;
     Handler handler;
     Args args;
-    double startTime;
+    double startTime;  ///< Game time, in double for the same reason as the due times of `Timer`.
     bool isBreak = false;
     double breakStart = 0;
     double breakDuration = 0;  ///< Seconds paused since `startTime`.

@@ -29,6 +29,7 @@ void RedDotData::SetParentRoot(Handle<RedDotData> parent) {
     if (above == self) throw std::invalid_argument("A red dot cannot stand below itself");
   }
   if (std::ranges::count(parent->subRoots, self) == 0) parent->subRoots.push_back(self);
+  // A marker that moves leaves its old parent; kept there too, it would go on lighting that parent's dot.
   if (parentRoot && parentRoot != parent) std::erase(parentRoot->subRoots, self);
   parentRoot = parent;
 }

@@ -27,7 +27,8 @@ class SimpleTimer : public Component {
  private:
   struct Entry {
     Action func;
-    double dueTime;
+    double
+        dueTime;  ///< Game time, like all due times here, in double: a float has steps of 8 ms after a day.
   };
 
   std::vector<Entry> m_pending;
