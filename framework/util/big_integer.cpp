@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <span>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "framework/util/text_format.h"
 
@@ -11,34 +14,76 @@ namespace Keltrin {
 namespace {
 
 using Word = DigitsArray::Word;
-using Words = DigitsArray::Words;
+using Words = std::vector<Word>;
 
 constexpr int kWordBits = DigitsArray::DataSizeBits;
 constexpr std::string_view kDigitCharacters = "0123456789abcdefghijklmnopqrstuvwxyz";
 
-/// Applies `combine` to each pair of words, lowest first, up to a word that holds nothing but the sign.
+/// Two words more than the longer side hold any sum. A subtraction adds the inverted right side and one.
+DigitsArray Sum(const DigitsArray& left, const DigitsArray& right, bool subtracts) {
+  DigitsArray sum(std::max(left.DataUsed(), right.DataUsed()) + 1);
+  uint64_t carry = subtracts ? 1 : 0;
+  for (int i = 0; i < sum.Count(); ++i) {
+    carry += uint64_t{left[i]} + (subtracts ? ~right[i] : right[i]);
+    sum[i] = static_cast<Word>(carry);
+    carry >>= kWordBits;
+  }
+  sum.ResetDataUsed();
+  return sum;
+}
+
+/// Word by word over the longer side. The word above it takes the combined signs too, so that negative sides
+/// act as endless two's complement.
 template <class Combine>
 DigitsArray CombineWords(const DigitsArray& left, const DigitsArray& right, Combine combine) {
-  Words words(std::max(left.DataUsed(), right.DataUsed()) + 2);
-  for (size_t i = 0; i < words.size(); ++i) words[i] = combine(left[i], right[i]);
-  const bool isNegative = (words.back() & DigitsArray::HiBitSet) != 0;
-  return DigitsArray(std::move(words), isNegative);
+  const int used = std::max(left.DataUsed(), right.DataUsed());
+  DigitsArray result(used, used);
+  for (int i = 0; i < result.Count(); ++i) result[i] = combine(left[i], right[i]);
+  result.ResetDataUsed();
+  return result;
 }
 
-/// A subtraction adds the inverted right side and one.
-DigitsArray Sum(const DigitsArray& left, const DigitsArray& right, bool subtracts) {
-  uint64_t carry = subtracts ? 1 : 0;
-  return CombineWords(left, right, [&](Word a, Word b) {
-    const uint64_t sum = carry + a + (subtracts ? ~b : b);
-    carry = sum >> kWordBits;
-    return static_cast<Word>(sum);
-  });
+/// -x - 1: every stored word inverted, so the sign turns too.
+DigitsArray Complement(const DigitsArray& value) {
+  DigitsArray result(value.Count() - 1, value.Count() - 1);
+  for (int i = 0; i < result.Count(); ++i) result[i] = ~value[i];
+  result.ResetDataUsed();
+  return result;
 }
 
-DigitsArray NegatedIf(bool negates, const DigitsArray& value) {
-  return negates ? Sum({}, value, true) : value;
+/// One word more than the used ones, since the negated lowest number needs it.
+DigitsArray Negated(const DigitsArray& value) {
+  DigitsArray result(value.DataUsed() + 1, value.DataUsed() + 1);
+  uint64_t carry = 1;
+  for (int i = 0; i < result.Count(); ++i) {
+    carry += Word{~value[i]};
+    result[i] = static_cast<Word>(carry);
+    carry >>= kWordBits;
+  }
+  result.ResetDataUsed();
+  return result;
 }
+
+DigitsArray NegatedIf(bool negates, const DigitsArray& value) { return negates ? Negated(value) : value; }
 DigitsArray Magnitude(const DigitsArray& value) { return NegatedIf(value.IsNegative(), value); }
+
+/// Of two numbers that are not negative.
+DigitsArray MultiplyMagnitudes(const DigitsArray& left, const DigitsArray& right) {
+  const int leftUsed = left.DataUsed(), rightUsed = right.DataUsed();
+  DigitsArray product(leftUsed + rightUsed, leftUsed + rightUsed);
+  const DigitsArray& sums = product;
+  for (int i = 0; i < leftUsed; ++i) {
+    uint64_t carry = 0;
+    for (int j = 0; j < rightUsed; ++j) {
+      carry += uint64_t{left[i]} * right[j] + sums[i + j];
+      product[i + j] = static_cast<Word>(carry);
+      carry >>= kWordBits;
+    }
+    product[i + rightUsed] = static_cast<Word>(carry);
+  }
+  product.ResetDataUsed();
+  return product;
+}
 
 void MultiplyAndAdd(Words& magnitude, Word factor, Word addend) {
   uint64_t carry = addend;
@@ -50,15 +95,16 @@ void MultiplyAndAdd(Words& magnitude, Word factor, Word addend) {
   if (carry != 0) magnitude.push_back(static_cast<Word>(carry));
 }
 
-/// Divides in place and gives the remainder.
-Word DivideByWord(Words& magnitude, Word divisor) {
+/// Divides a number that is not negative in place and gives the remainder.
+Word DivideByWord(DigitsArray& magnitude, Word divisor) {
+  const DigitsArray& dividend = magnitude;
   uint64_t remainder = 0;
-  for (auto word = magnitude.rbegin(); word != magnitude.rend(); ++word) {
-    const uint64_t dividend = remainder << kWordBits | *word;
-    *word = static_cast<Word>(dividend / divisor);
-    remainder = dividend % divisor;
+  for (int i = dividend.DataUsed(); i-- > 0;) {
+    remainder = remainder << kWordBits | dividend[i];
+    magnitude[i] = static_cast<Word>(remainder / divisor);
+    remainder %= divisor;
   }
-  if (!magnitude.empty() && magnitude.back() == 0) magnitude.pop_back();
+  magnitude.ResetDataUsed();
   return static_cast<Word>(remainder);
 }
 
@@ -71,24 +117,35 @@ struct Division {
 /// set: a quotient word guessed from the leading words is then at most two too large.
 Division DivideMagnitudes(const DigitsArray& left, const DigitsArray& right) {
   if (right.IsZero()) throw std::domain_error("Attempted to divide by zero");
-  const int shift = std::countl_zero(Magnitude(right).StoredWords().back());
-  const DigitsArray dividend = Magnitude(left).ShiftLeft(shift);
-  const DigitsArray divisor = Magnitude(right).ShiftLeft(shift);
-  const size_t top = divisor.DataUsed() - 1;
-
-  Words quotient(dividend.DataUsed());
-  DigitsArray remainder;
-  for (size_t i = quotient.size(); i-- > 0;) {
-    remainder = Sum(remainder.ShiftLeft(kWordBits), DigitsArray(Words{dividend[i]}), false);
-    const uint64_t leading = uint64_t{remainder[top + 1]} << kWordBits | remainder[top];
-    quotient[i] = static_cast<Word>(std::min<uint64_t>(leading / divisor[top], DigitsArray::AllBits));
-
-    Words product = divisor.StoredWords();
-    MultiplyAndAdd(product, quotient[i], 0);
-    remainder = Sum(remainder, DigitsArray(std::move(product)), true);
-    for (; remainder.IsNegative(); --quotient[i]) remainder = Sum(remainder, divisor, false);
+  DigitsArray dividend = Magnitude(left);
+  DigitsArray divisor = Magnitude(right);
+  if (divisor.DataUsed() == 1) {
+    const Word remainder = DivideByWord(dividend, divisor[0]);
+    return {dividend, DigitsArray(std::span(&remainder, 1))};
   }
-  return {DigitsArray(std::move(quotient)), remainder.ShiftRight(shift)};
+
+  const int shift = std::countl_zero(std::as_const(divisor)[divisor.DataUsed() - 1]);
+  dividend.ShiftLeftWithoutOverflow(shift);
+  divisor.ShiftLeftWithoutOverflow(shift);
+  const int top = divisor.DataUsed() - 1;
+
+  DigitsArray quotient(dividend.DataUsed(), dividend.DataUsed());
+  DigitsArray remainder(1, 1);
+  for (int i = dividend.DataUsed(); i-- > 0;) {
+    remainder.ShiftLeftWithoutOverflow(kWordBits);
+    remainder[0] = dividend[i];
+    remainder.ResetDataUsed();
+    const uint64_t leading =
+        uint64_t{std::as_const(remainder)[top + 1]} << kWordBits | std::as_const(remainder)[top];
+    Word guess = static_cast<Word>(std::min<uint64_t>(leading / divisor[top], DigitsArray::AllBits));
+
+    remainder = Sum(remainder, MultiplyMagnitudes(divisor, DigitsArray(std::span(&guess, 1))), true);
+    for (; remainder.IsNegative(); --guess) remainder = Sum(remainder, divisor, false);
+    quotient[i] = guess;
+  }
+  quotient.ResetDataUsed();
+  remainder.ShiftRight(shift);
+  return {quotient, remainder};
 }
 
 void CheckRadix(int radix) {
@@ -97,9 +154,9 @@ void CheckRadix(int radix) {
   }
 }
 
-size_t CheckedShift(int shiftCount) {
+int CheckedShift(int shiftCount) {
   if (shiftCount < 0) throw std::out_of_range("shiftCount: must not be negative");
-  return static_cast<size_t>(shiftCount);
+  return shiftCount;
 }
 
 template <class T>
@@ -112,10 +169,15 @@ T Narrow(const BigInteger& value, const DigitsArray& digits) {
 
 }  // namespace
 
-BigInteger::BigInteger(uint64_t bits, bool isNegative)
-    : m_digits({static_cast<Word>(bits), static_cast<Word>(bits >> kWordBits)}, isNegative) {}
+BigInteger::BigInteger(uint64_t bits, bool isNegative) : m_digits(3) {
+  const Word fill = isNegative ? DigitsArray::AllBits : 0;
+  m_digits[0] = static_cast<Word>(bits);
+  m_digits[1] = static_cast<Word>(bits >> kWordBits);
+  m_digits[2] = m_digits[3] = fill;
+  m_digits.ResetDataUsed();
+}
 
-BigInteger::BigInteger(std::string_view digits, int radix) {
+BigInteger::BigInteger(std::string_view digits, int radix) : BigInteger() {
   CheckRadix(radix);
   digits = TextFormat::Trim(digits);
   if (digits.empty()) throw std::out_of_range("digits: the text is empty");
@@ -129,22 +191,22 @@ BigInteger::BigInteger(std::string_view digits, int radix) {
     }
     MultiplyAndAdd(magnitude, radix, static_cast<Word>(digit));
   }
-  m_digits = NegatedIf(isNegative, DigitsArray(std::move(magnitude)));
+  m_digits = NegatedIf(isNegative, DigitsArray(magnitude));
 }
 
-BigInteger::BigInteger(std::span<const uint8_t> bytes) {
+BigInteger::BigInteger(std::span<const uint8_t> bytes) : BigInteger() {
   Words magnitude;
   for (const uint8_t byte : bytes) MultiplyAndAdd(magnitude, 0x100, byte);
-  m_digits = DigitsArray(std::move(magnitude));
+  m_digits = DigitsArray(magnitude);
 }
 
 std::string BigInteger::ToString(int radix) const {
   CheckRadix(radix);
-  Words magnitude = Magnitude(m_digits).StoredWords();
+  DigitsArray magnitude = Magnitude(m_digits);
   std::string text;
   do {
     text += kDigitCharacters[DivideByWord(magnitude, radix)];
-  } while (!magnitude.empty());
+  } while (!magnitude.IsZero());
   if (IsNegative() && radix == 10) text += '-';
   std::ranges::reverse(text);
   return text;
@@ -152,20 +214,22 @@ std::string BigInteger::ToString(int radix) const {
 
 std::string BigInteger::ToHexString() const {
   std::string text;
-  for (size_t i = m_digits.DataUsed(); i-- > 0;)
+  for (int i = m_digits.DataUsed(); i-- > 0;)
     text += TextFormat::ToText(m_digits[i], text.empty() ? "X" : "X8");
   return text;
 }
 
 std::string BigInteger::GetDataAsString() const {
   std::string text;
-  for (size_t i = 0; i <= m_digits.DataUsed(); ++i) text += TextFormat::Format("{0} ", m_digits[i]);
+  Words words(m_digits.Count());
+  m_digits.CopyTo(words, 0, m_digits.Count());
+  for (const Word word : words) text += TextFormat::Format("{0} ", word);
   return text;
 }
 
 size_t BigInteger::GetHashCode() const {
   size_t hash = 0;
-  for (size_t i = 0; i < m_digits.DataUsed(); ++i) hash = hash * 31 + m_digits[i];
+  for (int i = 0; i < m_digits.DataUsed(); ++i) hash = hash * 31 + m_digits[i];
   return hash;
 }
 
@@ -185,20 +249,8 @@ BigInteger BigInteger::Subtract(const BigInteger& leftSide, const BigInteger& ri
 }
 
 BigInteger BigInteger::Multiply(const BigInteger& leftSide, const BigInteger& rightSide) {
-  const Words left = Magnitude(leftSide.m_digits).StoredWords();
-  const Words right = Magnitude(rightSide.m_digits).StoredWords();
-  Words product(left.size() + right.size());
-  for (size_t i = 0; i < left.size(); ++i) {
-    uint64_t carry = 0;
-    for (size_t j = 0; j < right.size(); ++j) {
-      carry += uint64_t{left[i]} * right[j] + product[i + j];
-      product[i + j] = static_cast<Word>(carry);
-      carry >>= kWordBits;
-    }
-    product[i + right.size()] = static_cast<Word>(carry);
-  }
-  return BigInteger(
-      NegatedIf(leftSide.IsNegative() != rightSide.IsNegative(), DigitsArray(std::move(product))));
+  const DigitsArray product = MultiplyMagnitudes(Magnitude(leftSide.m_digits), Magnitude(rightSide.m_digits));
+  return BigInteger(NegatedIf(leftSide.IsNegative() != rightSide.IsNegative(), product));
 }
 
 BigInteger BigInteger::Divide(const BigInteger& leftSide, const BigInteger& rightSide) {
@@ -210,6 +262,12 @@ BigInteger BigInteger::Modulus(const BigInteger& leftSide, const BigInteger& rig
   const Division division = DivideMagnitudes(leftSide.m_digits, rightSide.m_digits);
   return BigInteger(NegatedIf(leftSide.IsNegative(), division.remainder));
 }
+
+BigInteger BigInteger::OnesComplement(const BigInteger& value) {
+  return BigInteger(Complement(value.m_digits));
+}
+
+BigInteger BigInteger::Negate() const { return BigInteger(Negated(m_digits)); }
 
 BigInteger BigInteger::Pow(BigInteger b, BigInteger power) {
   if (power.IsNegative()) throw std::out_of_range("power: Currently negative exponents are not supported");
@@ -234,22 +292,45 @@ BigInteger BigInteger::Xor(const BigInteger& leftSide, const BigInteger& rightSi
   return BigInteger(CombineWords(leftSide.m_digits, rightSide.m_digits, std::bit_xor<Word>()));
 }
 
+/// A negative number shifts as its magnitude, which multiplies it by the power of two as well.
 BigInteger BigInteger::LeftShift(const BigInteger& value, int shiftCount) {
-  return BigInteger(value.m_digits.ShiftLeft(CheckedShift(shiftCount)));
+  DigitsArray shifted = Magnitude(value.m_digits);
+  shifted.ShiftLeftWithoutOverflow(CheckedShift(shiftCount));
+  return BigInteger(NegatedIf(value.IsNegative(), shifted));
 }
 
+/// A negative number shifts as its complement, -x - 1, so that the quotient is rounded down as for the
+/// built-in types.
 BigInteger BigInteger::RightShift(const BigInteger& value, int shiftCount) {
-  return BigInteger(value.m_digits.ShiftRight(CheckedShift(shiftCount)));
+  const auto complementedIf = [&](const DigitsArray& digits) {
+    return value.IsNegative() ? Complement(digits) : digits;
+  };
+  DigitsArray shifted = complementedIf(value.m_digits);
+  shifted.ShiftRight(CheckedShift(shiftCount));
+  return BigInteger(complementedIf(shifted));
 }
 
 int BigInteger::Compare(const BigInteger& leftSide, const BigInteger& rightSide) {
   if (leftSide.IsNegative() != rightSide.IsNegative()) return leftSide.IsNegative() ? -1 : 1;
   const DigitsArray& left = leftSide.m_digits;
   const DigitsArray& right = rightSide.m_digits;
-  for (size_t i = std::max(left.DataUsed(), right.DataUsed()); i-- > 0;) {
+  if (left.DataUsed() != right.DataUsed()) {
+    return (left.DataUsed() > right.DataUsed()) != leftSide.IsNegative() ? 1 : -1;
+  }
+  for (int i = left.DataUsed(); i-- > 0;) {
     if (left[i] != right[i]) return left[i] < right[i] ? -1 : 1;
   }
   return 0;
+}
+
+bool BigInteger::operator==(const BigInteger& other) const {
+  const DigitsArray& left = m_digits;
+  const DigitsArray& right = other.m_digits;
+  if (IsNegative() != other.IsNegative() || left.DataUsed() != right.DataUsed()) return false;
+  for (int i = 0; i < left.DataUsed(); ++i) {
+    if (left[i] != right[i]) return false;
+  }
+  return true;
 }
 
 }  // namespace Keltrin

@@ -17,7 +17,7 @@ namespace Keltrin {
 /// do. A bad digit, radix or exponent throws std::out_of_range, a zero divisor std::domain_error.
 class BigInteger {
  public:
-  BigInteger() = default;
+  BigInteger() : m_digits(1, 1) {}
   template <std::integral T>
   BigInteger(T number) : BigInteger(static_cast<uint64_t>(number), number < T{}) {}
 
@@ -60,13 +60,13 @@ class BigInteger {
   static BigInteger BitwiseAnd(const BigInteger& leftSide, const BigInteger& rightSide);
   static BigInteger BitwiseOr(const BigInteger& leftSide, const BigInteger& rightSide);
   static BigInteger Xor(const BigInteger& leftSide, const BigInteger& rightSide);
-  static BigInteger OnesComplement(const BigInteger& value) { return Xor(value, -1); }
+  static BigInteger OnesComplement(const BigInteger& value);
   static BigInteger LeftShift(const BigInteger& value, int shiftCount);
   static BigInteger RightShift(const BigInteger& value, int shiftCount);
   /// 1, 0 or -1.
   static int Compare(const BigInteger& leftSide, const BigInteger& rightSide);
 
-  BigInteger Negate() const { return Subtract(0, *this); }
+  BigInteger Negate() const;
   BigInteger Pow(const BigInteger& power) const { return Pow(*this, power); }
   int CompareTo(const BigInteger& value) const { return Compare(*this, value); }
   bool Equals(const BigInteger& value) const { return *this == value; }
@@ -88,12 +88,13 @@ class BigInteger {
   BigInteger& operator++() { return *this += 1; }
   BigInteger& operator--() { return *this -= 1; }
 
-  bool operator==(const BigInteger& other) const = default;
+  /// The same sign and the same used words.
+  bool operator==(const BigInteger& other) const;
   std::strong_ordering operator<=>(const BigInteger& other) const { return Compare(*this, other) <=> 0; }
 
  private:
   BigInteger(uint64_t bits, bool isNegative);
-  explicit BigInteger(DigitsArray digits) : m_digits(std::move(digits)) {}
+  explicit BigInteger(DigitsArray digits) : m_digits(std::move(digits)) { m_digits.ResetDataUsed(); }
 
   DigitsArray m_digits;
 };

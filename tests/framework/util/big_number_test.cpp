@@ -62,10 +62,43 @@ TEST(BigInteger, TextAndByteForms) {
   EXPECT_EQ((BigInteger(1) << 32).ToHexString(), "100000000");
   EXPECT_EQ(BigInteger(-1).ToHexString(), "FFFFFFFFFFFFFFFF");
   EXPECT_EQ(BigInteger(std::vector<uint8_t>{0xFF, 0, 0, 0, 1}).ToHexString(), "FF00000001");
-  EXPECT_EQ(BigInteger(5).GetDataAsString(), "5 0 ");
+  EXPECT_EQ(BigInteger(5).GetDataAsString(), "5 0 0 0 ");
   EXPECT_EQ(BigInteger("100").GetHashCode(), BigInteger(100).GetHashCode());
   EXPECT_EQ(BigInteger::ToInt64(BigInteger("-9223372036854775808")), INT64_MIN);
   EXPECT_EQ(BigInteger::ToUInt64(UINT64_MAX), UINT64_MAX);
+}
+
+TEST(DigitsArray, UsedWordsAndInPlaceShifts) {
+  using Word = DigitsArray::Word;
+  constexpr Word F = DigitsArray::AllBits;
+  const std::pair<std::vector<Word>, int> used[] = {
+      {{0, 0, 0}, 1}, {{7, 1, 0}, 2}, {{F, F, F}, 2}, {{0, F, F}, 2}, {{5, 0x80000000, F}, 3}};
+  for (const auto& [words, count] : used) {
+    DigitsArray digits(2);
+    digits.CopyFrom(words, 0, 0, 3);
+    digits.ResetDataUsed();
+    EXPECT_EQ(digits.DataUsed(), count) << words[0] << " " << words[1];
+    EXPECT_EQ(digits[7], words[2]);  // the sign above the used words
+  }
+
+  Word buffer[] = {0x80000001, 0x40000000, 0};
+  EXPECT_EQ(DigitsArray::ShiftLeft(buffer, 33), 3);
+  EXPECT_THAT(buffer, testing::ElementsAre(0, 2, 0x80000001));
+  EXPECT_EQ(DigitsArray::ShiftLeft(buffer, 1), 3);
+  EXPECT_THAT(buffer, testing::ElementsAre(0, 4, 2));  // the top bit fell off
+  EXPECT_EQ(DigitsArray::ShiftRight(buffer, 35), 1);
+  EXPECT_THAT(buffer, testing::ElementsAre(0x40000000, 0, 0));
+  EXPECT_EQ(DigitsArray::ShiftRight(buffer, 31), 1);
+  EXPECT_THAT(buffer, testing::ElementsAre(0, 0, 0));
+
+  DigitsArray grown(std::vector<Word>{0x80000000, 1});
+  grown.ShiftLeftWithoutOverflow(65);
+  EXPECT_EQ(grown.DataUsed(), 4);
+  EXPECT_FALSE(grown.IsNegative());
+  Word out[5] = {};
+  grown.CopyTo(out, 1, grown.Count() - 1);
+  EXPECT_THAT(out, testing::ElementsAre(0, 0, 0, 0, 3));
+  EXPECT_THROW(grown.CopyTo(out, 2, 4), std::out_of_range);
 }
 
 TEST(BigInteger, Refusals) {
