@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/log.h"
 #include "platform/core/type_name.h"
 #include "platform/ui/package.h"
 
@@ -40,7 +41,11 @@ void BindFields(Gui::Component& component, const Gui::Layout& layout,
                 const std::vector<FieldBinding>& fields) {
   for (const FieldBinding& field : fields) {
     const Found found = Fetch(component, field);
-    if (!found.object) continue;  // the field keeps its null
+    if (!found.object) {
+      Platform::Log::Warning(fmt::format("{}/{}: {} has nothing at index {} and stays null",
+                                         layout.package->Name(), layout.name, field.name, field.index));
+      continue;
+    }
     // Elements of one kind are told apart by name only: a field whose index points at a sibling of its own
     // kind would otherwise show, say, the distance in the coin text without any error.
     if (found.name == field.name && field.assign(field.field, *found.object)) continue;

@@ -52,7 +52,7 @@ struct FieldBinding {
 };
 
 /// Throws, naming the component and the field, where the element at a field's index is of another kind or
-/// name. A field whose index holds nothing stays null.
+/// name. A field whose index holds nothing stays null, with a warning.
 void BindFields(Gui::Component& component, const Gui::Layout& layout,
                 const std::vector<FieldBinding>& fields);
 

@@ -1,6 +1,7 @@
 #include "app/ui_packages/binding.h"
 
 #include "tests/platform/ui/ui_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace UI {
 namespace {
@@ -59,9 +60,11 @@ TEST_F(BindingTest, ADepartingLayoutFailsWithTheComponentAndTheElement) {
 TEST_F(BindingTest, AnIndexThatHoldsNothingLeavesItsFieldNullAndBindsTheRest) {
   Gui::Package::Add("UI/Probe");
   Gui::ObjectFactory::Register<Missing>(row::URL);
+  const Testing::LogCapture log;
   const auto made = Gui::Package::CreateObject("Probe", "row").As<Missing>();
   ASSERT_TRUE(made);
   EXPECT_FALSE(made->t0);
+  EXPECT_THAT(log.lines, testing::ElementsAre("Probe/row: t0 has nothing at index 0 and stays null"));
   EXPECT_EQ(made->btn->Parent().Get(), made.Get());
 }
 

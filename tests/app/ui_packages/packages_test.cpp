@@ -29,7 +29,7 @@ void Exercise(const Handle<Gui::Component>& component) {
   Testing::RunFrames();
 }
 
-// Building a component as its class binds every field or throws.
+// Building a component as its class binds every field, none of them left null, or throws.
 TEST(PackagesTest, EveryComponentBuildsAsItsOwnClass) {
   const Testing::LogCapture log;
   BindAllPackages();
@@ -55,6 +55,7 @@ TEST(PackagesTest, EveryComponentBuildsAsItsOwnClass) {
     }
   }
   EXPECT_THAT(log.errors, IsEmpty());
+  EXPECT_THAT(log.lines, testing::Not(testing::Contains(testing::HasSubstr("stays null"))));
   Gui::Stage::Reset();
 }
 
