@@ -27,7 +27,7 @@ void FishSystem::Init() {
   Listen(ui, UICtrlMsg::TapResult, {this, &FishSystem::OnTapResult});
   Listen(ui, UICtrlMsg::OnMapClose, {this, &FishSystem::OnCityChange});
   Listen(PreferencesDispatcher<bool>::Instance(), PreferencesMsg::isGoldHook,
-         {this, &FishSystem::ChangeFishpond});
+         {this, &FishSystem::OnIsGoldHook});
   m_fishsPool.InitRoot(SceneObject::Create("[fishsPool]", world->root), {});
   m_fishsPool.InitLoader(world->loader);
   m_glowPool.Init(world->loader, "Prefab/GamePlay/Light", SceneObject::Create("[eff_CoinPool]", world->root),
@@ -68,6 +68,8 @@ void FishSystem::GenerateFishs() {
 void FishSystem::OnCityChange() {
   if (m_levelId != Prefs().Layer()) GenerateFishs();
 }
+
+void FishSystem::OnIsGoldHook() { ChangeFishpond(); }
 
 void FishSystem::ComputeFishsConfig(int missionMaxDepth) {
   ComputeConfig(BandsOf(false), false, missionMaxDepth);
@@ -190,7 +192,10 @@ void FishSystem::ReleaseFish(FishEntity& fish) {
   fish.moveMBehaviour->Destroy();
   fish.colliderMono->Destroy();
   fish.mono->Destroy();
-  if (fish.fishProperty.effect) m_glowPool.Release(std::exchange(fish.fishProperty.effect, {}));
+  if (const Handle<SceneObject> glow = std::exchange(fish.fishProperty.effect, {})) {
+    glow->GetComponent<SpriteRenderer>()->color = Color::White();
+    m_glowPool.Release(glow);
+  }
   m_fishsPool.Release(fish.asset.assetPath, object);
   object->SetLocalPosition({0, 0, 0});
   object->SetLocalScale({1, 1, 1});

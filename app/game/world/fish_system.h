@@ -30,6 +30,7 @@ class FishSystem : public WorldSystem {
   void Init() override;
   void OnTapResult();
   void OnCityChange();
+  void OnIsGoldHook();
   void ChangeFishpond();
 
   void ComputeFishsConfig(int missionMaxDepth);
