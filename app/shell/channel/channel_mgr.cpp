@@ -90,11 +90,13 @@ void ChannelMgr::ShowVideoAd(const std::string& videoAdId, AdCallback callback) 
     App::ShowPlatformTipsUI(VideoAdLoadingInfo);
     return callback(false);
   }
+  // A caller that asks again from inside its answer gets a window of its own, in place of the answered one.
+  if (m_isAnsweringVideoAd) App::HideWaitUI();
+  ++m_videoAdShowings;
   // A popup stays locked until it is answered, so a video that never opens counts as failed.
   App::DisplayWaitTimeUI(kWaitSeconds, {this, [this] {
                                           App::ShowPlatformTipsUI(VideoAdFailedInfo);
                                           FinishVideoAd(false);
-                                          App::HideWaitUI();
                                         }});
   m_videoAdCallBack = std::move(callback);
   Host().showVideoAd(videoAdId, 0);
@@ -103,26 +105,38 @@ void ChannelMgr::ShowVideoAd(const std::string& videoAdId, AdCallback callback) 
 
 void ChannelMgr::PreloadVideoAd(const std::string& videoAdId) { Host().preLoadVideoAd(videoAdId); }
 
-void ChannelMgr::FinishVideoAd(bool isRewarded) { std::exchange(m_videoAdCallBack, {})(isRewarded); }
+std::uint64_t ChannelMgr::FinishVideoAd(bool isRewarded) {
+  const std::uint64_t answered = m_videoAdShowings;
+  struct Answering {
+    bool& flag;
+    bool wasSet;
+    ~Answering() { flag = wasSet; }
+  } answering{m_isAnsweringVideoAd, std::exchange(m_isAnsweringVideoAd, true)};
+  std::exchange(m_videoAdCallBack, {})(isRewarded);
+  return answered;
+}
+
+void ChannelMgr::HideVideoAdWaitUI(std::uint64_t showing) {
+  if (showing == m_videoAdShowings) App::HideWaitUI();
+}
 
 void ChannelMgr::OnVideoAdOpen() { App::HideWaitUI(); }
 
 void ChannelMgr::OnVideoAdRewarded() {
-  FinishVideoAd(true);
+  const std::uint64_t showing = FinishVideoAd(true);
   RefreshVideoAdState();
-  App::HideWaitUI();
+  HideVideoAdWaitUI(showing);
   SendPlayerEvent("video_ad_complete");
 }
 
 void ChannelMgr::OnVideoAdClosed() {
-  FinishVideoAd(false);
+  const std::uint64_t showing = FinishVideoAd(false);
   RefreshVideoAdState();
-  App::HideWaitUI();
+  HideVideoAdWaitUI(showing);
 }
 
 void ChannelMgr::OnVideoAdFaiToLoaded() {
-  FinishVideoAd(false);
-  App::HideWaitUI();
+  HideVideoAdWaitUI(FinishVideoAd(false));
   App::ShowPlatformTipsUI(VideoAdFailedInfo);
   PreloadVideoAd();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "app/prelude.h"
@@ -110,7 +111,10 @@ class ChannelMgr : public BaseMgr<ChannelMgr>, private Subscriber {
   bool CheckVideoAdLoaded();
   void AwaitVideoAd();
   void SetPolling(bool isActive);
-  void FinishVideoAd(bool isRewarded);
+  /// Answers the caller of the video, and tells which showing of a video that was.
+  std::uint64_t FinishVideoAd(bool isRewarded);
+  /// Closes the busy window of that showing, unless its caller has asked for another video since.
+  void HideVideoAdWaitUI(std::uint64_t showing);
 
   void OnCheckVideoAd();
   void OnVideoAdOpen();
@@ -126,7 +130,9 @@ class ChannelMgr : public BaseMgr<ChannelMgr>, private Subscriber {
   AdCallback m_interstitialAdCallBack;
   AdCallback m_videoAdCallBack;
   AdCallback m_onVideoAdStateFunc;
-  bool m_isVideoAdFinish = false;  ///< The video was loaded when last asked about.
+  bool m_isVideoAdFinish = false;       ///< The video was loaded when last asked about.
+  std::uint64_t m_videoAdShowings = 0;  ///< Loaded videos asked for so far.
+  bool m_isAnsweringVideoAd = false;
   std::shared_ptr<TimerInfo> m_videoAdCheckTimer;
   std::map<std::string, double> m_timeEventStatisticDict;  ///< Start times, in milliseconds since 1970.
 };

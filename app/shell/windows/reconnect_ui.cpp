@@ -141,8 +141,10 @@ void GameLoadingUI::ShowSpinner() {
 }
 
 void GameLoadingUI::TimeOut() {
+  // The action may close this window, and open the next one in its place, which must stay up.
+  const Owned<BaseUI> keptAlive = shared_from_this();
   m_waitTime.action();
-  CtrlCloseUI();
+  Close();
 }
 
 void GameLoadingUICtrl::AddListener() {

@@ -151,6 +151,47 @@ TEST_F(Services, AVideoAnswersItsCallerBeforeTheBusyWindowCloses) {
   EXPECT_THAT(answers, ElementsAre("true open", "false open", "false open"));
 }
 
+TEST_F(Services, ACallerThatAsksForAnotherVideoFromItsAnswerGetsABusyWindowOfItsOwn) {
+  struct SilentVideos : BaseChannel {
+    void showVideoAd(const std::string&, int) override {}
+  };
+  Channel::Init(std::make_unique<SilentVideos>());
+  using Report = std::function<void()>;
+  const std::pair<std::string, Report> firstEnds[] = {
+      {"time-out", [&] { game->Wait(5.6); }},
+      {"close", [&] { Host().onVideoAdClosed(""); }},
+      {"failed load", [&] { Host().onVideoAdFaiToLoaded(""); }},
+  };
+  for (const auto& [name, end] : firstEnds) {
+    std::vector<bool> answers;
+    ChannelMgr::Instance().ShowVideoAd([&](bool isRewarded) {
+      answers.push_back(isRewarded);
+      if (answers.size() == 1)
+        ChannelMgr::Instance().ShowVideoAd([&](bool again) { answers.push_back(again); });
+    });
+    game->Wait(0.1);
+    end();
+    game->Wait(0.1);
+    EXPECT_THAT(answers, ElementsAre(false)) << name;
+    EXPECT_TRUE(game->IsOpen("GameLoadingUI")) << name;
+    // The second video never opens either, so its own window times out and answers it.
+    game->Wait(5.6);
+    EXPECT_THAT(answers, ElementsAre(false, false)) << name;
+    EXPECT_FALSE(game->IsOpen("GameLoadingUI")) << name;
+  }
+}
+
+TEST_F(Services, ABusyWindowWhoseActionPutsAnotherInItsPlaceLeavesTheNewOneUp) {
+  App::DisplayWaitTimeUI(2, [] {
+    App::HideWaitUI();
+    App::DisplayWaitTimeUI(-1, {});
+  });
+  game->Wait(5.6);
+  EXPECT_TRUE(game->IsOpen("GameLoadingUI"));
+  game->Wait(10);
+  EXPECT_TRUE(game->IsOpen("GameLoadingUI"));
+}
+
 TEST_F(Services, TheBusyWindowTimesOutOnlyWhenGivenATimeAndLeftOpen) {
   Testing::Recorder timeOuts;
   // The action runs while the window is still up, and the window closes after it.
