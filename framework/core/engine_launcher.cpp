@@ -75,8 +75,7 @@ void EngineLauncher::OnCreate() {
 
 void EngineLauncher::Init() {
   PreApp::InitEngineEventSystem();
-  ParseAppInfo();
-  EnterAppMain();
+  StartLauncher();
 }
 
 void EngineLauncher::ParseAppInfo() {

@@ -15,7 +15,7 @@ struct LauncherConst {
   /// Whether the launch sets up the on-screen log viewer. This build carries none, so there is nothing to set
   /// up.
   static inline bool IsShowLogViewer = true;
-  /// How many circles drawn on the screen open the log viewer; the device channel sets it for its type.
+  /// How many circles drawn on the screen would open the log viewer; the device channel sets it for its type.
   static inline int ShowLogViewerCount = 10;
 };
 
@@ -35,7 +35,7 @@ class EngineLauncher : public SingletonMonoSimple<EngineLauncher> {
   void OnCreate() override;
 
  private:
-  /// The event system, the app info document, then the application's entry.
+  /// The event system, then the rest of the launch.
   void Init();
   static void ParseAppInfo();
 
