@@ -283,10 +283,7 @@ void LoginCtrl::ResumeAutoReConnect() {
   m_autoReConnectDelayTime = 1;
 }
 
-void LoginCtrl::OnNetworkStatusChangedTrue() {
-  ResumeAutoReConnect();
-  AutoReConnectLogin();
-}
+void LoginCtrl::OnNetworkStatusChangedTrue() { OnWSNetReConnectLogin(); }
 
 void LoginCtrl::OnWSNetReConnectLogin() {
   ResumeAutoReConnect();
