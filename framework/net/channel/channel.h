@@ -19,7 +19,8 @@ struct Channel {
   static BaseChannel& Current();
 
   static void SetCurrChannelType();
-  /// Outside debug builds it takes more circles on the screen to open the log viewer.
+  /// Sets the count of circles on the screen that would open a log viewer, higher outside debug builds. This
+  /// build has no viewer: only the count is kept.
   static void InitChannelSetting();
   static void SetAppConst();
   static int GetChannelId() { return static_cast<int>(CurrType); }
