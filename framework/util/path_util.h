@@ -63,7 +63,8 @@ inline std::string LogDir() { return PathUtil::RawDataPath() + "Log/"; }
 
 /// Begins the name of the cached game settings in `ConfigDir`.
 inline constexpr char WssGameConfigFilePrefix[] = "W";
-/// The file of the game settings that a login reply carries, once the login has named it; empty before.
+/// The file of the game settings that a login reply carries, once the login has written or found it there;
+/// empty before.
 inline std::string WssGameConfigPath;
 
 /// The endings of the two log files' names.

@@ -106,17 +106,16 @@ void LoginCache::SaveOperationConfig(const Protocol::Conf& conf, const std::stri
 std::optional<std::string> LoginCache::OpenWssGameConfig() {
   const std::string hash = PrefsUtil::ReadString(kWssHashKey);
   const std::string name = PathConst::WssGameConfigFilePrefix + hash;
-  if (hash.empty() || !IsSafeName(name)) return std::nullopt;
+  if (hash.empty() || !IsSafeName(name) || !Select(name)) return std::nullopt;
   PathConst::WssGameConfigPath = PathOf(name);
-  return Select(name) ? std::optional(hash) : std::nullopt;
+  return hash;
 }
 
 void LoginCache::SaveWssGameConfig(const Protocol::GameSettingsInfo& info) {
   Guarded([&] {
     const std::string name = PathConst::WssGameConfigFilePrefix + info.hash;
-    if (!IsSafeName(name)) return;
-    PathConst::WssGameConfigPath = PathOf(name);
     if (!Store(name, SealedText::Seal(ZlibHelper::DecompressString(info.zip)))) return;
+    PathConst::WssGameConfigPath = PathOf(name);
     PrefsUtil::WriteString(kWssHashKey, info.hash);
     LogUtil::Log("[LoginCtrl]Update WssGameConfig Succeed: " + name);
   });

@@ -149,6 +149,13 @@ TEST_F(SecureLogin, AHashThatLeadsOutOfTheFolderIsRefused) {
     EXPECT_NE(file.path().stem(), "stray");
 }
 
+TEST_F(SecureLogin, SettingsThatAreNoDocumentAreNeitherReadNorNamedAsTheCachedFile) {
+  OfferSettings("h1", "[41]");
+  Start();
+  EXPECT_EQ(CommonVOStatic::energy_Max, kPackagedEnergyMax);
+  EXPECT_EQ(PathConst::WssGameConfigPath, "");
+}
+
 TEST_F(SecureLogin, TablesThatDoNotParseLeaveTheReconnectWindowUp) {
   OfferSettings("h1", R"({"Fish": [{"id": "none"}]})");
   Launch();
