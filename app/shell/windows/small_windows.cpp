@@ -87,7 +87,9 @@ void CommonCongratulationUI::InitOpenTransition() {
 }
 
 void CommonCongratulationUI::OnOpen(const Payload& args) {
-  if (const auto* given = args.TryAs<CommonCongratulateData>()) data = *given;
+  const auto* given = args.TryAs<CommonCongratulateData>();
+  if (!given) return;
+  data = *given;
   SetRewardInfo();
   PlayOpenTransition();
 }
