@@ -23,8 +23,9 @@ class RoutineScheduler {
 
   static RoutineScheduler& Get() { return Immortal<RoutineScheduler>(); }
 
-  RoutineId Start(const Trackable& owner, Routine routine) {
-    const RoutineId id{++m_lastId};
+  RoutineId NewId() { return RoutineId{++m_lastId}; }
+
+  RoutineId Start(const Trackable& owner, Routine routine, RoutineId id) {
     Task& task = *m_tasks.emplace_back(std::make_unique<Task>(Task{id, owner.Token(), std::move(routine)}));
     if (task.IsRunning()) Resume(task);
     return id;
@@ -108,12 +109,16 @@ class RoutineScheduler {
 };
 
 RoutineId StartRoutine(const Trackable& owner, Routine&& routine) {
-  return RoutineScheduler::Get().Start(owner, std::move(routine));
+  RoutineScheduler& scheduler = RoutineScheduler::Get();
+  return scheduler.Start(owner, std::move(routine), scheduler.NewId());
 }
 RoutineId StartRoutine(const Trackable& owner, Routine& routine) {
+  // Its first run may end whatever holds `routine`, so the name is written before it.
+  RoutineScheduler& scheduler = RoutineScheduler::Get();
+  const RoutineId id = scheduler.NewId();
   Routine started = std::move(routine);
-  routine.m_startedAs = RoutineScheduler::Get().Start(owner, std::move(started));
-  return routine.m_startedAs;
+  routine.m_startedAs = id;
+  return scheduler.Start(owner, std::move(started), id);
 }
 void StopRoutine(RoutineId id) { RoutineScheduler::Get().Stop(id); }
 void StopRoutine(const Routine& routine) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "platform/core/clock.h"
@@ -342,6 +343,26 @@ TEST(Routine, NestsWaitsAndPassesFailuresOutwards) {
   EXPECT_THAT(g_calls, ElementsAre("end of frame", "real"));
   EXPECT_THAT(log.errors, ElementsAre("runtime_error: snapped"));
   EXPECT_FALSE(IsRoutineRunning(id));
+}
+
+struct RoutineHolder {
+  std::optional<Routine> routine;
+};
+
+Routine DropHolder(std::unique_ptr<RoutineHolder>* holder) {
+  holder->reset();
+  co_await Note("after the holder", Wait::NextFrame());
+}
+
+TEST(Routine, OneThatEndsWhatHoldsItInItsFirstRunGoesOn) {
+  const Trackable owner;
+  auto holder = std::make_unique<RoutineHolder>();
+  holder->routine.emplace(DropHolder(&holder));
+  const RoutineId id = StartRoutine(owner, *holder->routine);
+  EXPECT_EQ(holder, nullptr);
+  EXPECT_TRUE(IsRoutineRunning(id));
+  RunFrames();
+  EXPECT_THAT(g_calls, ElementsAre("after the holder"));
 }
 
 }  // namespace
