@@ -91,8 +91,10 @@ void PreferencesMgr::SetBig(std::string_view key, std::string& field, const BigI
 }
 
 void PreferencesMgr::SetData_ver(std::int64_t value) {
+  if (m_data_ver == value) return;
+  // Listeners may read the record, so it holds the new value before they hear of it.
+  m_preferences->data_ver = value;
   Set(PreferencesMsg::data_ver, m_data_ver, value);
-  m_preferences->data_ver = m_data_ver;
 }
 
 void PreferencesMgr::SaveCollection(std::string_view key) {

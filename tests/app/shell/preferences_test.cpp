@@ -59,6 +59,17 @@ TEST_F(Saving, ChangesAreAnnouncedAtOnceAndGoOutAsOneSaveWithTheLastValue) {
   EXPECT_EQ(Prefs().ToJson()["data_ver"], loaded) << "the record keeps the version that it came with";
 }
 
+TEST_F(Saving, ASetVersionIsInTheRecordBeforeItsListenersHearOfIt) {
+  StartSaved();
+  const std::int64_t version = Prefs().Data_ver() + 5;
+  std::vector<JsonValue> seen;
+  PreferencesDispatcher<std::int64_t>::Instance().AddListener(
+      PreferencesMsg::data_ver,
+      [&](const ChangeValue<std::int64_t>&) { seen.push_back(Prefs().ToJson()["data_ver"]); });
+  Prefs().SetData_ver(version);
+  EXPECT_THAT(seen, ElementsAre(JsonValue(version)));
+}
+
 TEST_F(Saving, ARefusedSaveGoesOutWithTheFirstFlushThatTheLinkAccepts) {
   StartSaved();
   const std::int64_t version = Prefs().Data_ver();
