@@ -67,6 +67,8 @@ void MainUI::AddListener() {
   Listen(bus, UICtrlMsg::MainUI_Hide, {this, &MainUI::HideUI});
   Listen(bus, UICtrlMsg::MainUI_Show, {this, &MainUI::Display});
   Listen(CtrlDispatcher::Instance(), CtrlMsg::Info_Updated, {this, &MainUI::SetGpCardEtrance});
+  // A relogin replaces the gift switch and announces only the merged info, with no info message.
+  Listen(CtrlDispatcher::Instance(), CtrlMsg::Info_Updated, {this, &MainUI::OnS2C_Info});
   for (const char* level :
        {PreferencesMsg::lv_Earning, PreferencesMsg::lv_Length, PreferencesMsg::lv_strength}) {
     Listen(PreferencesDispatcher<int>::Instance(), level, {this, &MainUI::SetDevelopItems});

@@ -16,6 +16,7 @@
 #include "app/shell/config/feature_tables.h"
 #include "app/shell/config/static_tables.h"
 #include "app/shell/preferences/preferences_mgr.h"
+#include "app/shell/session/info_ctrl.h"
 #include "framework/core/app.h"
 #include "framework/core/date_time_mgr.h"
 #include "framework/core/module_mgr.h"
@@ -466,12 +467,19 @@ TEST_F(Game, EnergyRefillsWhateverTheServerClockSays) {
       << "the wait, as long as it can be told";
 }
 
-TEST_F(Game, TheRedeemButtonFollowsTheGiftSwitchOfEachInfoMessage) {
+TEST_F(Game, TheRedeemButtonFollowsTheGiftSwitchOfEachInfoMessageAndEachRelogin) {
   for (const bool gifts : {false, true}) {
     const std::string info = R"({"type": "S2C_info", "err": "", "data": {"basic": {"gifts_switch": )";
     WSNetMgr::Existing()->Receive(info + (gifts ? "true" : "false") + "}}}", false);
     game.Step();
     EXPECT_EQ(game.Find("MainUI/btn_redeem")->IsOnScreen(), gifts);
+  }
+  // A relogin stores the reply's record as it stands and announces the merged info, with no info message.
+  for (const bool gifts : {false, true}) {
+    ModuleMgr::Instance().GetModel<InfoModel>()->infoData.basic->gifts_switch = gifts;
+    SendCtrl(CtrlMsg::Info_Updated);
+    game.Step();
+    EXPECT_EQ(game.Find("MainUI/btn_redeem")->IsOnScreen(), gifts) << "after a relogin";
   }
 }
 
