@@ -65,6 +65,7 @@ void FishResultUI::OnOpen(const Payload& fishIds) {
   constexpr float kMaxWaitTime = 0.1f;
   constexpr float kTotalTime = 4;
   ui->gp_ui->SetVisible(false);
+  m_isPaying = false;
   m_idList = IdsIn(fishIds);
   const float wait =
       std::min(kMaxWaitTime, kTotalTime / static_cast<float>(std::max<std::size_t>(m_idList.size(), 1)));
@@ -84,14 +85,20 @@ void FishResultUI::OnOpen(const Payload& fishIds) {
 void FishResultUI::ShowUI() { ui->gp_ui->SetVisible(true); }
 
 void FishResultUI::OnCollectClick() {
+  if (std::exchange(m_isPaying, true)) return;
   CtrlCloseUI();
   PayOut(Model().resultGold, m_idList, 1);
 }
 
 void FishResultUI::OnCollectX3Click() {
+  // While the video is asked for, neither button pays: the answer settles this result.
+  if (std::exchange(m_isPaying, true)) return;
   ChannelMgr::Instance().SendStatisticEvent("fish_ad_receive");
   LogicHelp::WatchVideo([self = Handle(this), total = Model().resultGold, ids = m_idList](bool isRewarded) {
-    if (!isRewarded) return;
+    if (!isRewarded) {
+      if (self) self->m_isPaying = false;
+      return;
+    }
     // A video that rewarded is paid even if the screen has gone meanwhile.
     if (self) self->CtrlCloseUI();
     PayOut(total, ids, 3);

@@ -33,6 +33,7 @@ class FishResultUI : public Screen<UI::G006_result::com_result> {
   void OnCollectX3Click();
 
   std::vector<int> m_idList;
+  bool m_isPaying = false;  ///< One result pays once: set from the first collect until a video fails.
 };
 
 /// Decides what a finished cast shows. Exactly one `ResultProcedureFinish` ends each.

@@ -29,6 +29,7 @@
 #include "platform/ui/graph.h"
 #include "platform/ui/inspect.h"
 #include "platform/ui/stage.h"
+#include "tests/support/recorder.h"
 #include "tools/playtest/script.h"
 
 namespace ProjectApp {
@@ -219,6 +220,27 @@ TEST_F(Game, TapsDuringAVideoAreIgnoredAndOneThatFailsLeavesTheChoiceOpen) {
     Play({"wait 3", "tap " + screen + "/btn_collect", "wait 3"});
     EXPECT_EQ(Prefs().Coin(), coins);
   }
+}
+
+TEST_F(Game, AResultWhoseVideoIsUnderWayPaysOnlyWhatTheVideoAnswers) {
+  struct SilentVideos : BaseChannel {
+    void showVideoAd(const std::string&, int) override {}
+  };
+  Channel::Init(std::make_unique<SilentVideos>());
+  Testing::Recorder finishes;
+  UICtrlDispatcher::Instance().AddListener(UICtrlMsg::ResultProcedureFinish,
+                                           {&finishes, &Testing::Recorder::Count});
+  Play({"set unlockFishList [10001]"});
+  SendGame(GamePlayMsg::FishingEnd, std::vector{kSardine});
+  Play({"await FishResultUI/btn_collectx3", "tap FishResultUI/btn_collectx3"});
+  // Once the video plays, its wait window is gone and the popup can be reached again.
+  ChannelDispatcher::Instance().Dispatch(ChannelRawMsg::OnVideoAdOpen);
+  Play({"wait 0.5", "tap FishResultUI/btn_collect", "wait 3"});
+  ChannelDispatcher::Instance().Dispatch(ChannelRawMsg::OnVideoAdRewarded);
+  Play({"wait 3"});
+  EXPECT_EQ(Prefs().Coin(), 60);
+  EXPECT_EQ(finishes.count, 1);
+  EXPECT_FALSE(game.IsOpen("FishResultUI"));
 }
 
 TEST_F(Game, CardsFollowTheTableUpToTheDailyLimitAndAGivenValueKeepsTheRow) {
