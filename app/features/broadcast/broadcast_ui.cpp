@@ -39,7 +39,10 @@ void BroadcastUI::PlayBroadcastOpenAni() {
   tra_broadcastOpen->Play(opened);
 }
 
-void BroadcastUI::PlayBroadcastClsoeAni() { tra_broadcastClose->Play({this, &BroadcastUI::CloseUIEvent}); }
+void BroadcastUI::PlayBroadcastClsoeAni() {
+  if (!tra_broadcastClose) return CloseUIEvent();
+  tra_broadcastClose->Play({this, &BroadcastUI::CloseUIEvent});
+}
 
 void BroadcastUI::AddBroadcastMoveEvent() {
   if (const Slot slot = GetNotUseBroadcast()) AddNewBroadcast(slot);

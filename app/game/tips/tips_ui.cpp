@@ -3,10 +3,12 @@
 namespace ProjectApp {
 
 void TipsUI::OnOpen(const Payload& text) {
-  if (!text_content) return;
+  if (!text_content) return CtrlCloseUI();
   const std::string* line = text.TryAs<std::string>();
   text_content->SetText(line ? *line : "");
-  if (tra_rise) tra_rise->Play({this, &TipsUI::CtrlCloseUI});
+  // Without its rise the line closes at once: left open, it would drop every later line.
+  if (!tra_rise) return CtrlCloseUI();
+  tra_rise->Play({this, &TipsUI::CtrlCloseUI});
 }
 
 void TipsUIRealize::OnBind() {

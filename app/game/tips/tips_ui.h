@@ -8,7 +8,7 @@ namespace ProjectApp {
 /// One line that rises over everything and fades. A line asked for meanwhile is dropped.
 class TipsUI : public Screen<UI::C505_tips::com_tips> {
  protected:
-  // Null where the component lacks them: without the text nothing shows, without the rise the line stays.
+  // Null where the component lacks them: without the text or the rise the line closes at once.
   Handle<Gui::TextField> text_content;
   Handle<Gui::Transition> tra_rise;
 

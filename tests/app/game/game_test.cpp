@@ -3,10 +3,12 @@
 #include <limits>
 #include <set>
 
+#include "app/features/broadcast/broadcast_ui.h"
 #include "app/game/audio_name.h"
 #include "app/game/gp_card/gp_card_congratulation_ui.h"
 #include "app/game/gp_card/gp_card_exchange_ui.h"
 #include "app/game/main/logic_help.h"
+#include "app/game/tips/tips_ui.h"
 #include "app/game/world/entity_system.h"
 #include "app/game/world/fish_system.h"
 #include "app/game/world/fishhook_behaviour.h"
@@ -503,6 +505,32 @@ TEST_F(Game, TheRedeemButtonFollowsTheGiftSwitchOfEachInfoMessageAndEachRelogin)
     game.Step();
     EXPECT_EQ(game.Find("MainUI/btn_redeem")->IsOnScreen(), gifts) << "after a relogin";
   }
+}
+
+// Screens whose components lack parts: the tips line with no text or no rise, and a marquee with nothing.
+struct TextlessTips : TipsUI {};
+struct RiselessTips : TipsUI {
+  void OnBind() override { text_content = ui->com_tipContent->text_content; }
+};
+struct BareBroadcast : BroadcastUI {};
+
+template <class Shown>
+struct HeldScreenCtrl : ScreenCtrl<Shown> {
+  bool IsHeld() const { return static_cast<bool>(this->ui); }
+};
+
+template <class Shown>
+bool StaysOpen(Playtest::Session& game) {
+  const Handle<HeldScreenCtrl<Shown>> ctrl = ModuleMgr::Instance().Add<HeldScreenCtrl<Shown>>();
+  ctrl->OpenUI(std::string("Hello"));
+  game.Wait(0.5);
+  return ctrl->IsHeld();
+}
+
+TEST_F(Game, AScreenThatLacksItsTransitionClosesAtOnce) {
+  EXPECT_FALSE(StaysOpen<TextlessTips>(game));
+  EXPECT_FALSE(StaysOpen<RiselessTips>(game));
+  EXPECT_FALSE(StaysOpen<BareBroadcast>(game));
 }
 
 TEST_F(Game, EveryNamedSoundHasItsClip) {
