@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace Keltrin {
@@ -22,7 +23,9 @@ class DelayList : public std::vector<T> {
   /// Code that walks the list still meets the item, marked, until the next apply.
   template <class Pointer>
   void DelayRemove(const Pointer& item) {
-    if (item) item->IsDestroyed = true;
+    if (!item) return;
+    item->IsDestroyed = true;
+    m_hasMarked = true;
   }
 
   /// Despite its name this acts at once: it removes the first element equal to the one at `index`.
@@ -31,12 +34,19 @@ class DelayList : public std::vector<T> {
   /// First every marked item goes, however it came to be marked, then the waiting ones are appended in
   /// order. An item that was marked while it waited is appended all the same, and goes at the next apply.
   void ApplyDelayCommand() {
-    std::erase_if(*this, [](const T& item) { return !item || item->IsDestroyed; });
+    // Only a removal marks an item, so the list, which is walked every frame, is searched only after one.
+    if (std::exchange(m_hasMarked, false)) std::erase_if(*this, IsGone);
+    m_hasMarked = std::ranges::any_of(delayAddList, IsGone);
     std::move(delayAddList.begin(), delayAddList.end(), std::back_inserter(*this));
     delayAddList.clear();
   }
 
   std::vector<T> delayAddList;
+
+ private:
+  static bool IsGone(const T& item) { return !item || item->IsDestroyed; }
+
+  bool m_hasMarked = false;
 };
 
 }  // namespace Keltrin
