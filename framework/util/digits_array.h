@@ -24,7 +24,10 @@ class DigitsArray {
     WordRef(DigitsArray& digits, int index) : m_digits(digits), m_index(index) {}
     operator Word() const { return static_cast<const DigitsArray&>(m_digits)[m_index]; }
     WordRef& operator=(Word value);
-    WordRef& operator=(const WordRef& other) { return *this = static_cast<Word>(other); }
+    WordRef& operator=(const WordRef& other) {
+      if (&other == this) return *this;
+      return *this = static_cast<Word>(other);
+    }
 
    private:
     DigitsArray& m_digits;

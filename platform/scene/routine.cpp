@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/clock.h"
@@ -116,7 +117,7 @@ RoutineId StartRoutine(const Trackable& owner, Routine& routine) {
   // Its first run may end whatever holds `routine`, so the name is written before it.
   RoutineScheduler& scheduler = RoutineScheduler::Get();
   const RoutineId id = scheduler.NewId();
-  Routine started = std::move(routine);
+  Routine started(std::exchange(routine.m_frame, {}));
   routine.m_startedAs = id;
   return scheduler.Start(owner, std::move(started), id);
 }

@@ -96,7 +96,7 @@ void GameObjectSystem::SetSortingOrderToTop(const GameObjectComponent& go) {
 }
 
 Owned<FishermanEntity> EntitySystem::NewFishermanEntity() {
-  const Owned<FishermanEntity> man = Make<FishermanEntity>();
+  Owned<FishermanEntity> man = Make<FishermanEntity>();
   man->asset.assetPath = GetFishermanAssetPath();
   man->asset.tag = TagType::Ignore;
   man->sortingOrder.value = SortingOrderDef::Fisherman;
@@ -108,7 +108,7 @@ Owned<FishermanEntity> EntitySystem::NewFishermanEntity() {
 }
 
 Owned<FishhookEntity> EntitySystem::NewFishhookEntity() {
-  const Owned<FishhookEntity> hook = Make<FishhookEntity>();
+  Owned<FishhookEntity> hook = Make<FishhookEntity>();
   hook->asset.assetPath = GetFishhookAssetPath();
   hook->asset.tag = TagType::Initiative;
   hook->sortingOrder.value = SortingOrderDef::Fish;
@@ -117,7 +117,7 @@ Owned<FishhookEntity> EntitySystem::NewFishhookEntity() {
 
 Owned<FishEntity> EntitySystem::NewFishEntity(int depth, bool isFar, int configDepthId, bool isCoinFishRoot,
                                               VORef<FishVO> fishVO) {
-  const Owned<FishEntity> fish = Make<FishEntity>();
+  Owned<FishEntity> fish = Make<FishEntity>();
   fish->asset.assetPath = GetFishAssetPath(fishVO->fishType, fishVO->resourcesId);
   fish->asset.tag = TagType::Passive;
   fish->sortingOrder.value = SortingOrderDef::Fish;
@@ -131,7 +131,7 @@ Owned<FishEntity> EntitySystem::NewFishEntity(int depth, bool isFar, int configD
 }
 
 Owned<AwardBoxEntity> EntitySystem::NewAwardBoxEntity() {
-  const Owned<AwardBoxEntity> box = Make<AwardBoxEntity>();
+  Owned<AwardBoxEntity> box = Make<AwardBoxEntity>();
   box->asset.assetPath = GetAwardBoxAssetPath();
   box->asset.tag = TagType::Ignore;
   box->sortingOrder.value = SortingOrderDef::Top;
@@ -139,7 +139,7 @@ Owned<AwardBoxEntity> EntitySystem::NewAwardBoxEntity() {
 }
 
 Owned<DriftBottleEntity> EntitySystem::NewDriftBottleEntity() {
-  const Owned<DriftBottleEntity> bottle = Make<DriftBottleEntity>();
+  Owned<DriftBottleEntity> bottle = Make<DriftBottleEntity>();
   bottle->asset.assetPath = GetDriftBottleAssetPath();
   bottle->asset.tag = TagType::Ignore;
   bottle->sortingOrder.value = SortingOrderDef::DriftBottle;
@@ -147,7 +147,7 @@ Owned<DriftBottleEntity> EntitySystem::NewDriftBottleEntity() {
 }
 
 Owned<MiniGameFishEntity> EntitySystem::NewMiniGameFishEntity() {
-  const Owned<MiniGameFishEntity> mermaid = Make<MiniGameFishEntity>();
+  Owned<MiniGameFishEntity> mermaid = Make<MiniGameFishEntity>();
   mermaid->asset.assetPath = GetMiniGameFishAssetPath();
   mermaid->asset.tag = TagType::Ignore;
   mermaid->sortingOrder.value = SortingOrderDef::Top;
