@@ -11,10 +11,9 @@ namespace ProjectApp {
 void RedeemLoginUI::OnOpenBefore(const Payload&) {
   if (com_card) cardCtrl = Make<CashCardGCtrl>(com_card);
   if (com_payPal) rayPalCtrl = Make<CashRayPalGCtrl>(com_payPal);
-  RedeemLoginUICtrl* ctrl = Ctrl().Get();
-  if (btn_redeem) btn_redeem->onClick.Set({ctrl, &RedeemLoginUICtrl::EmailLogin});
-  if (btn_facebook) btn_facebook->onClick.Set({ctrl, &RedeemLoginUICtrl::FacebookLogin});
-  if (btn_google) btn_google->onClick.Set({ctrl, &RedeemLoginUICtrl::GoogleLogin});
+  if (btn_redeem) btn_redeem->onClick.Set({this, &RedeemLoginUI::RedeemEvent});
+  if (btn_facebook) btn_facebook->onClick.Set({this, &RedeemLoginUI::FaceBookEvent});
+  if (btn_google) btn_google->onClick.Set({this, &RedeemLoginUI::GoogleEvent});
   ui->btn_close->onClick.Set({this, &RedeemLoginUI::CtrlCloseUI});
 }
 
@@ -27,6 +26,12 @@ void RedeemLoginUI::OnOpen(const Payload&) {
     SetRedeemTypeStatus(Layout::Topshow_paypalCard);
   }
 }
+
+void RedeemLoginUI::RedeemEvent() { Ctrl()->EmailLogin(); }
+
+void RedeemLoginUI::FaceBookEvent() { Ctrl()->FacebookLogin(); }
+
+void RedeemLoginUI::GoogleEvent() { Ctrl()->GoogleLogin(); }
 
 void RedeemLoginUI::SetCashRedeemInfo(const GiftCardData& data) {
   if (cardCtrl) cardCtrl->SetData(data);

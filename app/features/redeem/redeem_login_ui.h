@@ -39,6 +39,9 @@ class RedeemLoginUI : public Screen<UI::C503_redeem::com_login, RedeemLoginUICtr
   void SetUIInfo(UIInfo& info) override { DescribePopup(info); }
   void OnOpenBefore(const Payload&) override;
   void OnOpen(const Payload&) override;
+  void RedeemEvent();
+  void FaceBookEvent();
+  void GoogleEvent();
 
   Owned<CashCardGCtrl> cardCtrl;
   Owned<CashRayPalGCtrl> rayPalCtrl;

@@ -19,14 +19,28 @@ void RedeemUI::OnOpenBefore(const Payload&) {
 }
 
 void RedeemUI::OnOpen(const Payload& type) {
-  if (com_gift && !gift) gift = Make<GiftCardGCtrlRealize>(com_gift);
-  if (com_payPal && !payPal) payPal = Make<PayPalCardGCtrlRealize>(com_payPal);
-  if (com_cash && !cash) cash = Make<CashGCtrlRealize>(com_cash);
+  InitGiftCard();
+  InitPayPalInfo();
+  InitCashInfo();
   if (btn_diamondToggle) btn_diamondToggle->SetVisible(false);
   const int page = static_cast<int>(type.IsEmpty() ? RedeemType::paypal : type.As<RedeemType>());
   // A tab that the screen does not have leaves the one that it was built with.
   if (cont_showStatus && page >= 0 && page < cont_showStatus->PageCount())
     cont_showStatus->SetSelectedIndex(page);
+}
+
+void RedeemUI::InitGiftCard() {
+  if (com_gift && !gift) gift = Make<GiftCardGCtrlRealize>(com_gift);
+}
+
+void RedeemUI::InitPayPalInfo() {
+  if (com_payPal && !payPal) payPal = Make<PayPalCardGCtrlRealize>(com_payPal);
+}
+
+void RedeemUI::InitCashInfo() {
+  if (!com_cash || cash) return;
+  cash = Make<CashGCtrlRealize>(com_cash);
+  cash->SetRedeemInfo();
 }
 
 void RedeemUI::OnBtnClick(Gui::Element& sender) {

@@ -39,6 +39,9 @@ class RedeemUI : public Screen<UI::C503_redeem::com_redeem> {
   void OnOpenBefore(const Payload&) override;
   void OnOpen(const Payload& type) override;
 
+  void InitGiftCard();
+  void InitPayPalInfo();
+  void InitCashInfo();
   void OnBtnClick(Gui::Element& sender);
   void GiftWalletEvent() { SendUI(UICtrlMsg::C_OpenGiftWalletUI, UIStatus()); }
   std::string NewGiftRecord() const;
