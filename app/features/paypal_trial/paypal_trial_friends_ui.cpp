@@ -13,9 +13,14 @@ void PayPalTrialFriendItemGCtrl::OnFreshView() {
   ui->gld_usericon->SetUrl(Global().GetDefaultHead());
   if (mData.headUrl.empty()) return;
   const auto show = [this, url = mData.headUrl](const std::shared_ptr<const Sprite>& head) {
-    if (ui && url == mData.headUrl) ui->gld_usericon->SetSprite(head);
+    OnDownloadImage(url, head);
   };
   DownloadUtil::Instance().DownloadImage(mData.headUrl, {this, show}, false);
+}
+
+void PayPalTrialFriendItemGCtrl::OnDownloadImage(const std::string& url,
+                                                 const std::shared_ptr<const Sprite>& head) {
+  if (ui && url == mData.headUrl) ui->gld_usericon->SetSprite(head);
 }
 
 void PayPalTrialFriendItemGCtrl::OnInvitingClick() {

@@ -18,6 +18,8 @@ class PayPalTrialFriendItemGCtrl
     ui->btn_Inviting->onClick.Set({this, &PayPalTrialFriendItemGCtrl::OnInvitingClick});
   }
   void OnFreshView() override;
+  /// Shows the picture fetched from `url`, unless the row has moved on to another friend meanwhile.
+  void OnDownloadImage(const std::string& url, const std::shared_ptr<const Sprite>& head);
   /// Tells nobody: the server has no such request.
   void OnInvitingClick();
 };

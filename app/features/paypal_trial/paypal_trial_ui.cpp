@@ -23,7 +23,7 @@ void PayPalTrialUI::SetUIInfo(UIInfo& info) {
 void PayPalTrialUI::OnBind() {
   m_model = ModuleMgr::Instance().GetModel<PayPalTrialModel>();
   PayPalTrialUICtrl* ctrl = Ctrl().Get();
-  ui->btn_close->onClick.Set({this, &PayPalTrialUI::CtrlCloseUI});
+  ui->btn_close->onClick.Set({ctrl, &PayPalTrialUICtrl::OnCloseClick});
   ui->btn_get->onClick.Set({ctrl, &PayPalTrialUICtrl::OnGetClick});
   ui->btn_watchAdCooling->onClick.Set({ctrl, &PayPalTrialUICtrl::OnAdClick});
   ui->btn_whatsapp->onClick.Set({ctrl, &PayPalTrialUICtrl::OnShareClick});

@@ -67,6 +67,7 @@ class PayPalTrialUICtrl : public ScreenCtrl<PayPalTrialUI> {
                    CommonUIConfig::PayPalTrialUI) {}
 
   void OpenUI(const Payload& args = {}) override;
+  void OnCloseClick() { CloseUI(); }
   void OnAdClick();
   void OnGetClick();
   void OnShareClick();
