@@ -15,10 +15,7 @@ namespace ProjectApp {
 
 void CommonInitCtrl::AddListener() {
   Listen(ctrlDispatcher, CtrlMsg::Preferences_Inited, {this, &CommonInitCtrl::InitCommonTools});
-  Listen(ctrlDispatcher, CtrlMsg::Game_Start, {this, [this] {
-                                                 if (const auto& invite = Global().InfoData().invite)
-                                                   SaveInviteTask(invite->count);
-                                               }});
+  Listen(ctrlDispatcher, CtrlMsg::Game_Start, {this, &CommonInitCtrl::InitInviteTask});
   Listen(ctrlDispatcher, CtrlMsg::Module_InviteCountChange,
          {this, [this](const Payload& count) { SaveInviteTask(count.As<int>()); }});
   Listen(ctrlDispatcher, CtrlMsg::NextGameStartProcess, {this, &CommonInitCtrl::NextGameStartProcess});
@@ -30,6 +27,10 @@ void CommonInitCtrl::InitCommonTools() {
   CheckInGlobal::Instance().Init();
   Invitations().Init();
   TaskAchievementGlobal::Instance().Init();
+}
+
+void CommonInitCtrl::InitInviteTask() {
+  if (const auto& invite = Global().InfoData().invite) SaveInviteTask(invite->count);
 }
 
 void CommonInitCtrl::SaveInviteTask(int count) {

@@ -22,6 +22,8 @@ struct GameStartConst {
 class CommonInitCtrl : public BaseCtrl {
   void AddListener() override;
   void InitCommonTools();
+  /// The invitation task starts from the count that the player info holds at the game's start.
+  void InitInviteTask();
   void SaveInviteTask(int count);
 
   void InitGameStartProcess();

@@ -132,6 +132,14 @@ TEST_F(Retention, ASocialActivityOpensItsPage) {
   EXPECT_THAT(Desktop::OpenedWebPages(), ElementsAre("https://brineluck.example/instagram"));
 }
 
+TEST_F(Retention, TheInviteTaskStartsFromTheCountThatTheGameStartsWith) {
+  const TaskAchievementGlobal& tasks = TaskAchievementGlobal::Instance();
+  EXPECT_FALSE(tasks.FinishTaskDetect());
+  Global().InfoData().invite->count = 2;
+  SendCtrl(CtrlMsg::Game_Start);
+  EXPECT_TRUE(tasks.FinishTaskDetect());
+}
+
 TEST_F(Retention, ATierIsPaidOnceHoweverOftenItIsClaimed) {
   TaskAchievementGlobal& tasks = TaskAchievementGlobal::Instance();
   for (const int friends : {-1, 0}) tasks.RecordMaxValue(TaskKey::kInviteFriends, friends);
