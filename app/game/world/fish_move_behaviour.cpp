@@ -10,16 +10,23 @@ void FishMoveMBehaviour::Init(const FishEntity& fish) {
   constexpr float kFarMoveOffset = 1;
   const float halfView = GamePlayWorld::Instance->screenHalfSize.x;
   if (fish.fishProperty.effect) m_glow = fish.fishProperty.effect->GetComponent<RotateEffectMBehaviour>();
-  m_moveType = fish.fishProperty.isFar ? MoveType::Far : MoveType::Near;
+  SetConfig(fish.fishProperty.depth, 0, fish.fishProperty.isFar, fish.config.fishConfig);
   m_isVisible = m_moveType == MoveType::Far || fish.go.spriteRenderer->IsVisible();
   OnVisibleChange();
-  m_speed = fish.config.fishConfig->speed;
   m_width = fish.go.spriteRenderer->Size().x;
   m_screenHalfX = halfView + (m_moveType == MoveType::Far ? kFarMoveOffset : 0);
-  m_baseHeight = -kHalfCitySize - static_cast<float>(fish.fishProperty.depth);
+  m_baseHeight = -kHalfCitySize - static_cast<float>(m_fishDepth);
   m_verticalOffset = MathUtil::RandomArray(kVerticalOffsets);
   InitPos(2 * halfView);
-  if (fish.config.fishConfig->fishType == FishType::Box) SetEnabled(false);
+  if (m_fishVO->fishType == FishType::Box) SetEnabled(false);
+}
+
+void FishMoveMBehaviour::SetConfig(int fishDepth, int number, bool isFar, const VORef<FishVO>& fishVO) {
+  m_fishDepth = fishDepth;
+  m_number = number;
+  m_moveType = isFar ? MoveType::Far : MoveType::Near;
+  m_fishVO = fishVO;
+  m_speed = fishVO->speed;
 }
 
 float FishMoveMBehaviour::LegStartX() const {

@@ -14,6 +14,8 @@ class FishMoveMBehaviour : public Platform::Component {
   enum class MoveType { Near = 0, Far = 1 };
 
   void Init(const FishEntity& fish);
+  /// Takes the fish's band, its record and the record's speed, and whether it swims far.
+  void SetConfig(int fishDepth, int number, bool isFar, const VORef<FishVO>& fishVO);
 
  private:
   void OnUpdate() override;
@@ -39,6 +41,9 @@ class FishMoveMBehaviour : public Platform::Component {
   Handle<RotateEffectMBehaviour> m_glow;
   MoveType m_moveType = MoveType::Near;
   bool m_isVisible = false;
+  int m_fishDepth = 0;
+  int m_number = 0;  ///< Always 0.
+  VORef<FishVO> m_fishVO;
   float m_speed = 0;
   float m_width = 0;
   float m_screenHalfX = 0;

@@ -12,8 +12,7 @@ void FishingSystem::Init() {
   GamePlayDispatcher& game = GamePlayDispatcher::Instance();
   Listen(UICtrlDispatcher::Instance(), UICtrlMsg::TapResult, {this, &FishingSystem::OnTapResult});
   Listen(UICtrlDispatcher::Instance(), UICtrlMsg::GetGoldHook, {this, &FishingSystem::OnGetGoldHook});
-  Listen(game, GamePlayMsg::FishingMiniGameStart,
-         {this, [this] { world->fishhookEntity->fishhookMBehaviour->StartMiniGameFish(); }});
+  Listen(game, GamePlayMsg::FishingMiniGameStart, {this, &FishingSystem::OnFishingMiniGameStart});
   Listen(game, GamePlayMsg::FishingMiniGameEnd, {this, &FishingSystem::OnFishingMiniGameEnd});
   Listen(game, GamePlayMsg::FishingClosedHook, {this, &FishingSystem::OnFishingClosedHook});
 }
@@ -32,6 +31,10 @@ void FishingSystem::OnTapResult() {
 void FishingSystem::DoFishhook() {
   world->fishermanEntity->fishCount.fishIds.clear();
   world->fishhookEntity->fishhookMBehaviour->StartDownFishing();
+}
+
+void FishingSystem::OnFishingMiniGameStart() {
+  world->fishhookEntity->fishhookMBehaviour->StartMiniGameFish();
 }
 
 void FishingSystem::OnFishingMiniGameEnd(const Payload& isWon) {

@@ -19,6 +19,7 @@ class FishingSystem : public WorldSystem {
   void Init() override;
   void OnTapResult();
   void DoFishhook();
+  void OnFishingMiniGameStart();
   void OnFishingMiniGameEnd(const Payload& isWon);
   void OnFishingClosedHook(const Payload& fishIds);
   void OnGetGoldHook();
