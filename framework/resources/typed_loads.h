@@ -32,96 +32,66 @@ class BasicTypedLoads {
                      bool isSync = IsSyncMode);
   void LoadObject(const Where&... where, const std::string& path, LoadedObjectFunc func,
                   bool isSync = IsSyncMode) {
-    LoadOfKind(where..., {.assetPath = path,
-                          .isSyncMode = isSync,
-                          .assetType = UAssetType::Object,
-                          .loadedObjectFunc = std::move(func)});
+    LoadWith(where..., path, isSync, UAssetType::Object, &ResLoadRequest::loadedObjectFunc, std::move(func));
   }
   /// A new copy of the template, which the callback owns; destroyed at once if the callback's object has
   /// gone.
   void LoadGameObject(const Where&... where, const std::string& path, LoadedGameObjectFunc func,
                       bool isSync = IsSyncMode) {
-    LoadOfKind(where..., {.assetPath = path,
-                          .isSyncMode = isSync,
-                          .assetType = UAssetType::GameObject,
-                          .loadedGameObjectFunc = std::move(func)});
+    LoadWith(where..., path, isSync, UAssetType::GameObject, &ResLoadRequest::loadedGameObjectFunc,
+             std::move(func));
   }
   void LoadPrefab(const Where&... where, const std::string& path, LoadedFunc<ObjectTemplate> func,
                   bool isSync = IsSyncMode) {
-    LoadOfKind(where..., {.assetPath = path,
-                          .isSyncMode = isSync,
-                          .assetType = UAssetType::Prefab,
-                          .loadedObjectFunc = Typed(std::move(func))});
+    LoadWith(where..., path, isSync, UAssetType::Prefab, &ResLoadRequest::loadedObjectFunc,
+             Typed(std::move(func)));
   }
   void LoadSprite(const Where&... where, const std::string& path, LoadedSpriteFunc func,
                   bool isSync = IsSyncMode) {
-    LoadOfKind(where..., {.assetPath = path,
-                          .isSyncMode = isSync,
-                          .assetType = UAssetType::Sprite,
-                          .loadedSpriteFunc = std::move(func)});
+    LoadWith(where..., path, isSync, UAssetType::Sprite, &ResLoadRequest::loadedSpriteFunc, std::move(func));
   }
   void LoadTexture(const Where&... where, const std::string& path, LoadedTextureFunc func,
                    bool isSync = IsSyncMode) {
-    LoadOfKind(where..., {.assetPath = path,
-                          .isSyncMode = isSync,
-                          .assetType = UAssetType::Texture,
-                          .loadedTextureFunc = std::move(func)});
+    LoadWith(where..., path, isSync, UAssetType::Texture, &ResLoadRequest::loadedTextureFunc,
+             std::move(func));
   }
   void LoadAudioClip(const Where&... where, const std::string& path, LoadedAudioClipFunc func,
                      bool isSync = IsSyncMode) {
-    LoadOfKind(where..., {.assetPath = path,
-                          .isSyncMode = isSync,
-                          .assetType = UAssetType::AudioClip,
-                          .loadedAudioClipFunc = std::move(func)});
+    LoadWith(where..., path, isSync, UAssetType::AudioClip, &ResLoadRequest::loadedAudioClipFunc,
+             std::move(func));
   }
   void LoadTextAsset(const Where&... where, const std::string& path, LoadedTextAssetFunc func,
                      bool isSync = IsSyncMode) {
-    LoadOfKind(where..., {.assetPath = path,
-                          .isSyncMode = isSync,
-                          .assetType = UAssetType::TextAsset,
-                          .loadedTextAssetFunc = std::move(func)});
+    LoadWith(where..., path, isSync, UAssetType::TextAsset, &ResLoadRequest::loadedTextAssetFunc,
+             std::move(func));
   }
   void LoadMaterial(const Where&... where, const std::string& path, LoadedMaterialFunc func,
                     bool isSync = IsSyncMode) {
-    LoadOfKind(where..., {.assetPath = path,
-                          .isSyncMode = isSync,
-                          .assetType = UAssetType::Material,
-                          .loadedMaterialFunc = std::move(func)});
+    LoadWith(where..., path, isSync, UAssetType::Material, &ResLoadRequest::loadedMaterialFunc,
+             std::move(func));
   }
   void LoadShader(const Where&... where, const std::string& path, LoadedShaderFunc func,
                   bool isSync = IsSyncMode) {
-    LoadOfKind(where..., {.assetPath = path,
-                          .isSyncMode = isSync,
-                          .assetType = UAssetType::Shader,
-                          .loadedShaderFunc = std::move(func)});
+    LoadWith(where..., path, isSync, UAssetType::Shader, &ResLoadRequest::loadedShaderFunc, std::move(func));
   }
   void LoadFont(const Where&... where, const std::string& path, LoadedFontFunc func,
                 bool isSync = IsSyncMode) {
-    LoadOfKind(where..., {.assetPath = path,
-                          .isSyncMode = isSync,
-                          .assetType = UAssetType::Font,
-                          .loadedFontFunc = std::move(func)});
+    LoadWith(where..., path, isSync, UAssetType::Font, &ResLoadRequest::loadedFontFunc, std::move(func));
   }
   void LoadVideoClip(const Where&... where, const std::string& path, LoadedVideoClipFunc func,
                      bool isSync = IsSyncMode) {
-    LoadOfKind(where..., {.assetPath = path,
-                          .isSyncMode = isSync,
-                          .assetType = UAssetType::VideoClip,
-                          .LoadedVideoClipFunc = std::move(func)});
+    LoadWith(where..., path, isSync, UAssetType::VideoClip, &ResLoadRequest::LoadedVideoClipFunc,
+             std::move(func));
   }
   void LoadAnimatorController(const Where&... where, const std::string& path,
                               LoadedRuntimeAnimatorControllerFunc func, bool isSync = IsSyncMode) {
-    LoadOfKind(where..., {.assetPath = path,
-                          .isSyncMode = isSync,
-                          .assetType = UAssetType::RuntimeAnimatorController,
-                          .loadedRuntimeAnimatorControllerFunc = std::move(func)});
+    LoadWith(where..., path, isSync, UAssetType::RuntimeAnimatorController,
+             &ResLoadRequest::loadedRuntimeAnimatorControllerFunc, std::move(func));
   }
   void LoadScriptableObject(const Where&... where, const std::string& path, LoadedScriptableObjectFunc func,
                             bool isSync = IsSyncMode) {
-    LoadOfKind(where..., {.assetPath = path,
-                          .isSyncMode = isSync,
-                          .assetType = UAssetType::ScriptableObject,
-                          .loadedScriptableObjectFunc = std::move(func)});
+    LoadWith(where..., path, isSync, UAssetType::ScriptableObject,
+             &ResLoadRequest::loadedScriptableObjectFunc, std::move(func));
   }
 
   template <class T>
@@ -182,6 +152,14 @@ class BasicTypedLoads {
  private:
   /// Requests a load of the request's own kind.
   void LoadOfKind(const Where&... where, ResLoadRequest request);
+  /// A load of one kind, answered through that kind's callback.
+  template <class Func>
+  void LoadWith(const Where&... where, const std::string& path, bool isSync, UAssetType type,
+                Func ResLoadRequest::*callback, Func func) {
+    ResLoadRequest request{.assetPath = path, .isSyncMode = isSync, .assetType = type};
+    request.*callback = std::move(func);
+    LoadOfKind(where..., std::move(request));
+  }
 
   template <class T>
   static LoadedObjectFunc Typed(LoadedFunc<T> func) {

@@ -55,16 +55,24 @@ void DigitsArray::CopyTo(std::span<Word> array, int offset, int length) const {
   std::copy_n(m_data.begin(), length, array.begin() + offset);
 }
 
-int DigitsArray::ShiftLeft(std::span<Word> buffer, int shiftCount) {
-  for (int count = shiftCount; count > 0; count -= DataSizeBits) {
-    const int step = std::min(count, DataSizeBits);
-    uint64_t carry = 0;
-    for (Word& word : buffer) {
-      const uint64_t shifted = uint64_t{word} << step | carry;
-      word = static_cast<Word>(shifted);
-      carry = shifted >> DataSizeBits;
-    }
+namespace {
+
+/// Shifts the words up by at most one word's bits, and returns what falls out of the top.
+DigitsArray::Word ShiftUpOnce(std::span<DigitsArray::Word> buffer, int step) {
+  uint64_t carry = 0;
+  for (DigitsArray::Word& word : buffer) {
+    const uint64_t shifted = uint64_t{word} << step | carry;
+    word = static_cast<DigitsArray::Word>(shifted);
+    carry = shifted >> DigitsArray::DataSizeBits;
   }
+  return static_cast<DigitsArray::Word>(carry);
+}
+
+}  // namespace
+
+int DigitsArray::ShiftLeft(std::span<Word> buffer, int shiftCount) {
+  for (int count = shiftCount; count > 0; count -= DataSizeBits)
+    ShiftUpOnce(buffer, std::min(count, DataSizeBits));
   return WordsInUse(buffer);
 }
 
@@ -84,14 +92,8 @@ int DigitsArray::ShiftRight(std::span<Word> buffer, int shiftCount) {
 void DigitsArray::ShiftLeftWithoutOverflow(int shiftCount) {
   std::vector<Word> words(m_data.begin(), m_data.begin() + m_dataUsed);
   for (int count = shiftCount; count > 0; count -= DataSizeBits) {
-    const int step = std::min(count, DataSizeBits);
-    uint64_t carry = 0;
-    for (Word& word : words) {
-      const uint64_t shifted = uint64_t{word} << step | carry;
-      word = static_cast<Word>(shifted);
-      carry = shifted >> DataSizeBits;
-    }
-    if (carry != 0) words.push_back(static_cast<Word>(carry));
+    if (const Word carry = ShiftUpOnce(words, std::min(count, DataSizeBits)); carry != 0)
+      words.push_back(carry);
   }
   *this = DigitsArray(words);
 }
