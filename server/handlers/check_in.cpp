@@ -46,6 +46,12 @@ void ClaimCheckInReward(Request& request, std::int64_t row) {
   payments.Add();
 }
 
+void ClaimCheckInAnnouncement(Request& request) {
+  Claims announcements(request, "check_in_announcement");
+  if (announcements.Ever() >= CheckInCount(request)) throw Refusal("NOTHING TO ANNOUNCE");
+  announcements.Add();
+}
+
 void SettleCheckIns(Request& request) {
   const Json& ladder = request.game.tables.at("CheckIn");
   const std::int64_t earned = std::min(CheckInCount(request), std::ssize(ladder));

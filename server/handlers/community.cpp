@@ -5,6 +5,10 @@ namespace Server {
 namespace {
 
 constexpr std::size_t kRankingLength = 100;
+/// The one announcement that the game makes, followed by the name that its player goes by.
+constexpr std::string_view kCheckInAnnouncement = "Check In/";
+/// The marquee crosses every player's screen at a fixed pace, so a longer name would hold it for all of them.
+constexpr std::size_t kMaxAnnouncedNameBytes = 64;
 
 /// Every player's name, picture and score, best first.
 Json Standings(Request& request, const std::string& ranking) {
@@ -22,9 +26,15 @@ Json Standings(Request& request, const std::string& ranking) {
 
 }  // namespace
 
+/// Relays a check-in, once for each that the sender has made, and in their own name only.
 void Broadcast(Request& request) {
-  const std::string text = request.input["msg"]["def"].Text();
-  if (text.empty()) throw Refusal(kBadRequest);
+  const std::string name =
+      request.db.Row("SELECT shown_name FROM players WHERE id = ?", request.Player()).front();
+  const std::string text = std::string(kCheckInAnnouncement) + name;
+  if (request.input["msg"]["def"].Text() != text || name.size() > kMaxAnnouncedNameBytes) {
+    throw Refusal("NOT AN ANNOUNCEMENT");
+  }
+  ClaimCheckInAnnouncement(request);
   request.Push(Request::kEveryone, "S2C_broadcast", {{"pri", 0}, {"msg", {{"def", text}}}, {"pg", ""}});
 }
 

@@ -8,6 +8,9 @@ namespace {
 
 constexpr const char* kNotAReward = "NO SUCH REWARD";
 constexpr int kAchievementType = 2;
+/// Full lines of catches allowed beyond the pace of play: those of a cast during which the link went down
+/// reach the server at the next login, together with those of the casts after it.
+constexpr std::int64_t kKeptLines = 1;
 
 /// The number in the tuning tables that a client names as [table, row, field].
 struct Cell {
@@ -51,10 +54,35 @@ void ClaimTask(Request& request, const Cell& tier) {
   claims.Add();
 }
 
+/// An upgrade level in the save record; anything else there counts as the first.
+std::int64_t SavedLevel(const Json& preferences, const char* key) {
+  const auto level = preferences.find(key);
+  return level != preferences.end() && level->is_number_integer() ? level->get<std::int64_t>() : 1;
+}
+
+/// A fish pays only if the saved line reaches its home place, and only as often as casts at the saved line
+/// strength could land it.
+void ClaimCatch(Request& request, const Cell& fish) {
+  const PlayLimits& limits = request.game.limits;
+  const Json preferences = PreferencesOf(request);
+  if (limits.LineLength(SavedLevel(preferences, "lv_Length")) < limits.HomeDepth(fish.row)) {
+    throw Refusal("OUT OF REACH");
+  }
+  const std::int64_t line = limits.LineCapacity(SavedLevel(preferences, "lv_strength"));
+  Claims catches(request, "catch");
+  if (catches.Since(request.now - kSecondsPerMinute + 1) >= line * (limits.castsPerMinute + kKeptLines) ||
+      catches.Since(request.now - limits.energyWindow + 1) >=
+          line * (limits.castsPerEnergyWindow + kKeptLines)) {
+    throw Refusal("TOO MANY CATCHES");
+  }
+  catches.Add();
+}
+
 void EarnCredit(Request& request, int amount) {
   const Cell cell(request, request.input["conf_pos"]);
   if (amount > cell.value) throw Refusal(kNotAReward);
   if (cell.Is("Fish", "diamonds")) {
+    ClaimCatch(request, cell);
     AccrueCommission(request, amount);
   } else if (cell.Is("CheckIn", "reward")) {
     ClaimCheckInReward(request, cell.row);
@@ -81,15 +109,21 @@ std::int64_t TotalCentsLimit(Request& request) {
   return ToCents(caps.at(std::min<std::size_t>(days, caps.size()) - 1).at("allCashRewardsMax"));
 }
 
+/// The game offers only so many cards a day. The request names a cell for this too, which is not heeded.
+void ClaimCard(Request& request) {
+  Claims cards(request, "card");
+  if (cards.Today() >= request.game.StaticValue("AppCommon", "gpCardRewardDailyMaxCount")) {
+    throw Refusal("DAILY LIMIT REACHED");
+  }
+  cards.Add();
+}
+
 void EarnCents(Request& request, std::int64_t amount) {
   const Cell cell(request, request.input["conf_pos"]);
   const bool isCard = cell.Is("GPCard", "card") || cell.Is("GiftCard", "card");
   if (!isCard || amount > ToCents(cell.value)) throw Refusal(kNotAReward);
 
-  const Cell dayLimit(request, request.input["day_limit_conf_pos"]);
-  if (CentsEarnedSince(request, request.StartOfToday()) + amount > ToCents(dayLimit.value)) {
-    throw Refusal("DAILY LIMIT REACHED");
-  }
+  ClaimCard(request);
   if (CentsEarnedSince(request, 0) + amount > TotalCentsLimit(request)) throw Refusal("TOTAL LIMIT REACHED");
   ChangeCents(request, request.Player(), amount, "card");
 }

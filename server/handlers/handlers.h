@@ -30,6 +30,8 @@ void CheckIn(Request& request);
 Json CheckInState(Request& request);
 /// Marks the reward of a ladder row as paid; refuses when it is not earned or was paid before.
 void ClaimCheckInReward(Request& request, std::int64_t row);
+/// Lets a check-in be announced to everybody; refuses when each one that was made has been announced.
+void ClaimCheckInAnnouncement(Request& request);
 /// Pays check-ins whose game ended before it asked for the diamonds.
 void SettleCheckIns(Request& request);
 

@@ -57,6 +57,11 @@ void EnterInviteCode(Request& request) {
   }
   if (!inviter) throw Refusal("NO SUCH CODE");
   if (inviter == player) throw Refusal("THAT IS YOUR OWN CODE");
+  // Or two players would pay each other for their friendship, and commission for each other's catches.
+  if (request.db.Integer("SELECT count(*) FROM friendships WHERE friend = ? AND inviter = ?", inviter,
+                         player)) {
+    throw Refusal("YOU INVITED THAT PLAYER");
+  }
 
   request.db.Run("INSERT INTO friendships (friend, inviter, time) VALUES (?, ?, ?)", player, inviter,
                  request.now);

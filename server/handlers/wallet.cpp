@@ -64,6 +64,14 @@ std::int64_t Claims::Today() const {
                               m_request.Player(), m_what, m_request.Today());
 }
 
+std::int64_t Claims::Since(std::int64_t time) const {
+  // The day, with one to spare for rounding, lets the index skip the older rows.
+  const std::int64_t day = m_request.Today() - (m_request.now - time) / kSecondsPerDay - 2;
+  return m_request.db.Integer(
+      "SELECT count(*) FROM claims WHERE player = ? AND what = ? AND day >= ? AND time >= ?",
+      m_request.Player(), m_what, day, time);
+}
+
 std::int64_t Claims::LastTime() const {
   return m_request.db.Integer("SELECT max(time) FROM claims WHERE player = ? AND what = ?",
                               m_request.Player(), m_what);

@@ -31,6 +31,8 @@ class Claims {
 
   std::int64_t Ever() const;
   std::int64_t Today() const;
+  /// Those at this time or later.
+  std::int64_t Since(std::int64_t time) const;
   /// 0 when there is none.
   std::int64_t LastTime() const;
   void Add();

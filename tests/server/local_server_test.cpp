@@ -102,6 +102,9 @@ TEST_P(FrameFormTest, TwoPlayersInviteAndHearEachOther) {
   Client stranger(*server);
   const Json code = ann.LogIn("ann")["invite_code"];
   bob.LogIn("bob");
+  bob.Ask("set_personal", {{"nick", "Bøb"}});
+  bob.Ask("daily_check_in", nullptr);
+  bob.Next();
 
   EXPECT_EQ(bob.Ask("broadcast", {{"msg", {{"def", "Check In/Bøb"}}}})["msg"]["def"], "Check In/Bøb");
   EXPECT_EQ(ann.Next()["data"]["msg"]["def"], "Check In/Bøb");

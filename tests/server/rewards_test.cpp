@@ -33,10 +33,11 @@ TEST_F(RewardsTest, AGainMustBeBackedByARewardCell) {
 TEST_F(RewardsTest, DollarGainsStopAtTheDailyAndTheTotalLimit) {
   data.tables["GPCard"] = Json::parse(R"([{"card":0.1},{"card":0.3}])");
   data.tables["rewardsMax"] = Json::parse(R"([{"allCashRewardsMax":0.3},{"allCashRewardsMax":0.4}])");
+  for (Json& row : data.tables["AppCommon"]) {
+    if (row["staticKey"] == "gpCardRewardDailyMaxCount") row["staticValue"] = 3;
+  }
   const auto gain = [](double change) {
-    return Json{{"change", change},
-                {"conf_pos", {"GPCard", 0, "card"}},
-                {"day_limit_conf_pos", {"GPCard", 1, "card"}}};
+    return Json{{"change", change}, {"conf_pos", {"GPCard", 0, "card"}}};
   };
   TestPlayer& ann = LogIn("ann");
   EXPECT_EQ(ann.Try("update_usd", gain(0.2)), "NO SUCH REWARD");
