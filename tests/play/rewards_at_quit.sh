@@ -32,3 +32,15 @@ await FishResultUI/btn_collect
 EOF
 expect_credit catch 200
 
+# A task's tier of 80, claimed; the game quits while its congratulation is up.
+"$playtest" --data-dir "$work/task" --switch TaskAchievementUI=on - <<'EOF'
+await MainUI
+wait 1
+set daily {"Have_N_share": 2}
+send ui 10027
+tap TaskAchievenmentUI/list_taskTreeList/0/list_taskList/0/btn_claim
+await CommonCongratulationUI/btn_get
+EOF
+expect_credit task 80
+
+echo "the diamonds came once after each quit"

@@ -1,5 +1,7 @@
 #include "app/shell/preferences/balance_requests.h"
 
+#include <algorithm>
+
 #include "framework/util/log_util.h"
 #include "framework/util/prefs_util.h"
 
@@ -42,7 +44,7 @@ void BalanceRequests::Load() {
   if (!stored) return;
   try {
     const JsonValue list = JsonValue::Parse(*stored);
-    for (const JsonValue& item : list.Items()) m_waiting.push_back(FromJson(item));
+    for (const JsonValue& item : list.Items()) m_waiting.push_back({FromJson(item)});
   } catch (const std::exception& failure) {
     LogUtil::LogErrorFormat("[BalanceRequests]The stored requests cannot be read, and are dropped: {0}",
                             failure.what());
@@ -52,19 +54,32 @@ void BalanceRequests::Load() {
 }
 
 void BalanceRequests::Send(const Request& request) {
-  m_waiting.push_back(request);
+  const JsonValue json = ToJson(request);
+  const auto held = std::ranges::find_if(
+      m_waiting, [&](const Waiting& waiting) { return waiting.isHeld && ToJson(waiting.request) == json; });
+  const bool isNew = held == m_waiting.end();
+  isNew ? m_waiting.push_back({request}) : void(held->isHeld = false);
   const std::size_t waitingBefore = m_waiting.size();
   SendDue();
-  // Nothing went, so the new one must outlast the run too.
-  if (m_waiting.size() == waitingBefore) Store();
+  // When nothing went, a new one is not stored yet; a held one is.
+  if (isNew && m_waiting.size() == waitingBefore) Store();
+}
+
+void BalanceRequests::Hold(const Request& request) {
+  m_waiting.push_back({request, true});
+  Store();
 }
 
 void BalanceRequests::SendDue() {
   bool isChanged = false;
-  while (!m_waiting.empty()) {
-    const bool isTaken = std::visit([](const auto& message) { return message.Send(); }, m_waiting.front());
+  for (auto next = m_waiting.begin(); next != m_waiting.end();) {
+    if (next->isHeld) {
+      ++next;
+      continue;
+    }
+    const bool isTaken = std::visit([](const auto& message) { return message.Send(); }, next->request);
     if (!isTaken) break;
-    m_waiting.erase(m_waiting.begin());
+    next = m_waiting.erase(next);
     isChanged = true;
   }
   if (isChanged) Store();
@@ -73,7 +88,7 @@ void BalanceRequests::SendDue() {
 void BalanceRequests::Store() const {
   if (m_waiting.empty()) return PrefsUtil::DeleteKey(kStoreKey);
   JsonValue list = JsonValue::Array();
-  for (const Request& request : m_waiting) list.Add(ToJson(request));
+  for (const Waiting& waiting : m_waiting) list.Add(ToJson(waiting.request));
   PrefsUtil::WriteObjectJson(kStoreKey, list.Dump());
 }
 

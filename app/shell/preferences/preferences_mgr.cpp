@@ -151,6 +151,10 @@ void PreferencesMgr::SaveCredit(int change, RecordPos vo, std::string_view field
   if (change < 0) FBStatisticUtil::SpendCreditsEvent(FBMoneyType::Credit, request.data->from, change);
 }
 
+void PreferencesMgr::HoldCredit(int change, RecordPos vo, std::string_view fieldName) {
+  m_balanceRequests.Hold(CreditRequest(change, vo, fieldName));
+}
+
 void PreferencesMgr::SaveUSD(float change, RecordPos vo, std::string_view fieldName, RecordPos limitVo,
                              std::string_view limitFieldName, std::optional<RecordPos> totalVo,
                              std::string_view totalFieldName) {

@@ -65,6 +65,9 @@ class PreferencesMgr : public BaseMgr<PreferencesMgr>, private Subscriber {
   /// waits for the next login, of this run or a later one; one that has gone out is never sent again, so
   /// nothing is paid twice.
   void SaveCredit(int change, RecordPos vo, std::string_view fieldName);
+  /// For a reward that is recorded as taken before its flow books it with `SaveCredit`: should this run end
+  /// first, the next login asks for it.
+  void HoldCredit(int change, RecordPos vo, std::string_view fieldName);
   /// Also names the cells of the reward's daily cap and, if it has one, of its total cap.
   void SaveUSD(float change, RecordPos vo, std::string_view fieldName, RecordPos limitVo,
                std::string_view limitFieldName, std::optional<RecordPos> totalVo = {},

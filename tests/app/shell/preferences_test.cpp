@@ -138,19 +138,28 @@ TEST_F(Saving, ABalanceRequestThatTheLinkRefusesGoesOutOnceAfterTheNextLogin) {
 TEST_F(Saving, BalanceRequestsThatARunLeavesGoOutAtTheNextStartInOrderAndOnce) {
   Start();
   const FishVO& fish = *FishVOModel::Instance().GetList().front();
+  // Held for a reward whose flow is still running: a relogin does not send it, and a booking sends it.
+  Prefs().HoldCredit(60, fish, "gold");
+  Prefs().HoldCredit(70, fish, "diamonds");
   AppGlobal::IsLoginSucceed = false;
   Prefs().SaveCredit(80, fish, "diamonds");
   Prefs().SaveUSD(0.5f, fish, "gold", fish, "gold");
+  Relogin();
+  game->Wait(0.1);
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(80));
+  Prefs().SaveCredit(70, fish, "diamonds");
+  AppGlobal::IsLoginSucceed = false;
   Prefs().SaveCredit(30, fish, "diamonds");
   game->Wait(0.1);
-  EXPECT_THAT(Changes("C2S_update_credit"), IsEmpty());
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(80, 70));
 
+  // The one never booked, and the one that the link refused, are asked for by the next run, in order.
   Restart();
   game->Wait(0.1);
-  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(80, 30));
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(80, 70, 60, 30));
   Restart();
   game->Wait(0.1);
-  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(80, 30));
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(80, 70, 60, 30));
   EXPECT_THAT(Changes("C2S_update_usd"), ElementsAre(0.5));
   EXPECT_THAT(log.errors, IsEmpty());
 
