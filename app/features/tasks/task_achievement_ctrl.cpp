@@ -46,6 +46,9 @@ void TaskAchievementCtrl::AddOpenTiers(TaskGroup group, const std::vector<VORef<
 void TaskAchievementCtrl::OnClaimTask(const Payload& task) {
   const TaskVO& tier = *task.As<VORef<TaskVO>>();
   if (tier.IsClaim()) return;  // A tier already recorded keeps its record and is not paid again.
+  // The tier leaves the list at once, but its flow books the diamonds only at its end: held until then, they
+  // are asked for at the next start should the game stop first.
+  Prefs().HoldCredit(tier.reward, tier, "reward");
   TaskAchievementGlobal& claims = TaskAchievementGlobal::Instance();
   if (tier.isAchieve()) {
     claims.SaveClaimAchievementTask(tier.taskKey, tier.value, tier.GetTaskRewardData());

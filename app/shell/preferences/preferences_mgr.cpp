@@ -37,8 +37,9 @@ void PreferencesMgr::Init() {
   ListenToServer<S2C_update_credit>({this, &PreferencesMgr::OnUpdateCredit});
   ListenToServer<S2C_reg_login>({this, &PreferencesMgr::OnLogin});
   Listen(AppDispatcher::Instance(), AppMsg::App_Pause_True, {this, &PreferencesMgr::ImmediatelySendSave});
-  Listen(CtrlDispatcher::Instance(), CtrlMsg::Login_ReloginSucceed,
-         {this, &PreferencesMgr::SendWaitingBalanceRequests});
+  for (const MsgId login : {CtrlMsg::Login_Succeed, CtrlMsg::Login_ReloginSucceed})
+    Listen(CtrlDispatcher::Instance(), login, {this, &PreferencesMgr::SendWaitingBalanceRequests});
+  m_balanceRequests.Load();
 }
 
 void PreferencesMgr::StartUp() {
@@ -136,13 +137,22 @@ ConfPos PreferencesMgr::GetConfigPos(RecordPos vo, std::string_view fieldName) {
   return {vo.table, vo.index, fieldName};
 }
 
-void PreferencesMgr::SaveCredit(int change, RecordPos vo, std::string_view fieldName) {
+C2S_update_credit PreferencesMgr::CreditRequest(int change, RecordPos vo, std::string_view fieldName) {
   const ConfPos position = GetConfigPos(vo, fieldName);
   C2S_update_credit request;
   request.data = C2S_update_credit_data{change, Joined(position), position};
+  return request;
+}
+
+void PreferencesMgr::SaveCredit(int change, RecordPos vo, std::string_view fieldName) {
+  const C2S_update_credit request = CreditRequest(change, vo, fieldName);
   LogUtil::LogFormat("[PreferencesMgr]SaveCredit: {0} {1}", change, request.data->from);
-  SendBalanceRequest(request);
+  m_balanceRequests.Send(request);
   if (change < 0) FBStatisticUtil::SpendCreditsEvent(FBMoneyType::Credit, request.data->from, change);
+}
+
+void PreferencesMgr::HoldCredit(int change, RecordPos vo, std::string_view fieldName) {
+  m_balanceRequests.Hold(CreditRequest(change, vo, fieldName));
 }
 
 void PreferencesMgr::SaveUSD(float change, RecordPos vo, std::string_view fieldName, RecordPos limitVo,
@@ -154,18 +164,7 @@ void PreferencesMgr::SaveUSD(float change, RecordPos vo, std::string_view fieldN
       C2S_update_usd_data{change, Joined(position), position, GetConfigPos(limitVo, limitFieldName)};
   if (totalVo) request.data->total_limit_conf_pos = GetConfigPos(*totalVo, totalFieldName);
   LogUtil::LogFormat("[PreferencesMgr]SaveUSD: {0} {1}", change, request.data->from);
-  SendBalanceRequest(request);
-}
-
-template <class Request>
-void PreferencesMgr::SendBalanceRequest(const Request& request) {
-  if (!request.Send()) m_waitingBalanceRequests.emplace_back(request);
-}
-
-void PreferencesMgr::SendWaitingBalanceRequests() {
-  for (auto& request : std::exchange(m_waitingBalanceRequests, {})) {
-    std::visit([this](const auto& waiting) { SendBalanceRequest(waiting); }, request);
-  }
+  m_balanceRequests.Send(request);
 }
 
 void PreferencesMgr::UpdateUSD(double newUSD) {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <variant>
-
 #include "app/protocol/balance.h"
 #include "app/protocol/preferences.h"
 #include "app/shell/config/record_pos.h"
+#include "app/shell/preferences/balance_requests.h"
 #include "app/shell/preferences/preferences_msg.h"
 #include "app/shell/preferences/preferences_sync.h"
 #include "framework/core/base_mgr.h"
@@ -63,8 +62,12 @@ class PreferencesMgr : public BaseMgr<PreferencesMgr>, private Subscriber {
   int credit = 0;  ///< Diamonds.
 
   /// Asks the server for a change, naming the table cell that it comes from. A request that the link refuses
-  /// waits for the next login; one that has gone out is never sent again, so nothing is paid twice.
+  /// waits for the next login, of this run or a later one; one that has gone out is never sent again, so
+  /// nothing is paid twice.
   void SaveCredit(int change, RecordPos vo, std::string_view fieldName);
+  /// For a reward that is recorded as taken before its flow books it with `SaveCredit`: should this run end
+  /// first, the next login asks for it.
+  void HoldCredit(int change, RecordPos vo, std::string_view fieldName);
   /// Also names the cells of the reward's daily cap and, if it has one, of its total cap.
   void SaveUSD(float change, RecordPos vo, std::string_view fieldName, RecordPos limitVo,
                std::string_view limitFieldName, std::optional<RecordPos> totalVo = {},
@@ -189,16 +192,14 @@ class PreferencesMgr : public BaseMgr<PreferencesMgr>, private Subscriber {
   void OnUpdateUSD(const Protocol::S2C_update_usd& reply);
   void OnUpdateCredit(const Protocol::S2C_update_credit& reply);
   void OnLogin(const Protocol::S2C_reg_login& reply);
-  template <class Request>
-  void SendBalanceRequest(const Request& request);
-  void SendWaitingBalanceRequests();
+  static Protocol::C2S_update_credit CreditRequest(int change, RecordPos vo, std::string_view fieldName);
+  void SendWaitingBalanceRequests() { m_balanceRequests.SendDue(); }
 
   Nullable<Protocol::Preferences> m_preferences;
   /// Raised by each flush that sends a change.
   std::int64_t m_data_ver = 0;
   PreferencesSync m_sync;
-  /// Oldest first.
-  std::vector<std::variant<Protocol::C2S_update_credit, Protocol::C2S_update_usd>> m_waitingBalanceRequests;
+  BalanceRequests m_balanceRequests;
   std::shared_ptr<TimerInfo> m_autoDelaySaveTimer;
 };
 

@@ -1,6 +1,7 @@
 #include "app/shell/common/common_global.h"
 #include "app/shell/config/fishing_tables.h"
 #include "app/shell/startup/project_application.h"
+#include "framework/util/prefs_util.h"
 #include "tests/app/shell/shell_fixture.h"
 #include "tests/support/recorder.h"
 
@@ -30,6 +31,13 @@ class Saving : public ScriptedShellTest {
   void FlushAsAtPause() {
     SendApp(AppMsg::App_Pause_True, true);
     game->Wait(0.1);
+  }
+
+  /// The change of each balance request of that type that has arrived.
+  std::vector<double> Changes(std::string_view type) const {
+    std::vector<double> sent;
+    for (const JsonValue& request : Received(type)) sent.push_back(request["change"].AsDouble());
+    return sent;
   }
 
   /// A record that holds only its version, and perhaps one key.
@@ -118,18 +126,48 @@ TEST_F(Saving, ABalanceRequestThatTheLinkRefusesGoesOutOnceAfterTheNextLogin) {
   Prefs().SaveCredit(80, fish, "diamonds");
   Prefs().SaveUSD(0.5f, fish, "gold", fish, "gold");
   game->Wait(0.1);
-  const auto changes = [&](std::string_view type) {
-    std::vector<double> sent;
-    for (const JsonValue& request : Received(type)) sent.push_back(request["change"].AsDouble());
-    return sent;
-  };
-  EXPECT_THAT(changes("C2S_update_credit"), ElementsAre(50));
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(50));
   Relogin();
   game->Wait(0.1);
   Relogin();
   game->Wait(0.1);
-  EXPECT_THAT(changes("C2S_update_credit"), ElementsAre(50, 80));
-  EXPECT_THAT(changes("C2S_update_usd"), ElementsAre(0.5));
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(50, 80));
+  EXPECT_THAT(Changes("C2S_update_usd"), ElementsAre(0.5));
+}
+
+TEST_F(Saving, BalanceRequestsThatARunLeavesGoOutAtTheNextStartInOrderAndOnce) {
+  Start();
+  const FishVO& fish = *FishVOModel::Instance().GetList().front();
+  // Held for a reward whose flow is still running: a relogin does not send it, and a booking sends it.
+  Prefs().HoldCredit(60, fish, "gold");
+  Prefs().HoldCredit(70, fish, "diamonds");
+  AppGlobal::IsLoginSucceed = false;
+  Prefs().SaveCredit(80, fish, "diamonds");
+  Prefs().SaveUSD(0.5f, fish, "gold", fish, "gold");
+  Relogin();
+  game->Wait(0.1);
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(80));
+  Prefs().SaveCredit(70, fish, "diamonds");
+  AppGlobal::IsLoginSucceed = false;
+  Prefs().SaveCredit(30, fish, "diamonds");
+  game->Wait(0.1);
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(80, 70));
+
+  // The one never booked, and the one that the link refused, are asked for by the next run, in order.
+  Restart();
+  game->Wait(0.1);
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(80, 70, 60, 30));
+  Restart();
+  game->Wait(0.1);
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(80, 70, 60, 30));
+  EXPECT_THAT(Changes("C2S_update_usd"), ElementsAre(0.5));
+  EXPECT_THAT(log.errors, IsEmpty());
+
+  // A stored list that cannot be read costs the start nothing.
+  PrefsUtil::WriteObjectJson("PreferencesMgr_waitingBalanceRequests", "[{\"type\": 7");
+  Restart();
+  EXPECT_EQ(Logged("The stored requests cannot be read"), 1);
+  log.errors.clear();
 }
 
 TEST_F(Saving, TheServerChangesOnlyTheBalancesThatItNames) {
