@@ -63,9 +63,15 @@ TextField::TextField() : m_layout(std::make_unique<TextLayout>()) {
 TextField::~TextField() = default;
 
 void TextField::SetText(std::string_view text) {
+  m_isLayoutText = false;
   if (text == m_text) return;
   m_text = text;
   Refresh();
+}
+
+void TextField::SetLayoutText(std::string_view text) {
+  SetText(text);
+  m_isLayoutText = true;
 }
 
 const std::string& TextField::PlainText() const { return m_layout->Text(); }

@@ -22,6 +22,10 @@ class TextField : public Element {
   /// As it was set, with any markup.
   const std::string& Text() const { return m_text; }
   void SetText(std::string_view text);
+  /// Whether the text is the one that the layout gave it, or one of its pages, and nothing else has set it.
+  bool IsLayoutText() const { return m_isLayoutText; }
+  /// For the layout alone.
+  void SetLayoutText(std::string_view text);
   /// As the player reads it.
   const std::string& PlainText() const;
 
@@ -47,6 +51,7 @@ class TextField : public Element {
   bool m_readsMarkup = false;
   bool m_followsText = true;
   bool m_isFollowing = false;  ///< The resize under way is its own.
+  bool m_isLayoutText = false;
 };
 
 /// A text field that wraps its lines and reads markup.

@@ -131,6 +131,8 @@ void Script::Run(const std::string& line) {
   std::string command;
   if (words >> command)
     Require(Act(command, words) || Check(command, words), "there is no command " + command);
+  const std::vector<std::string>& samples = m_session.SamplesShown();
+  Require(samples.empty(), samples.empty() ? "" : samples.front());
 }
 
 bool Script::Act(const std::string& command, std::istringstream& words) {

@@ -86,6 +86,7 @@ void Session::Step(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   }
   FrameLoop::Step(seconds);
+  m_firstFrames.Check();
   // A run that is killed saves no clock at its end, so it keeps one ahead of itself.
   const double minute = std::floor(Clock::WallTime() / 60) * 60;
   // On a full disk it stays behind, which only matters should the run be killed.

@@ -9,6 +9,7 @@
 #include "platform/device/host.h"
 #include "platform/ui/element.h"
 #include "server/local_server.h"
+#include "tools/playtest/first_frames.h"
 
 namespace Playtest {
 
@@ -66,12 +67,15 @@ class Session {
   bool isServerSilent = false;
 
   Host& GetHost() { return *m_host; }
+  /// Every sample text that a screen's first frame has shown so far.
+  const std::vector<std::string>& SamplesShown() const { return m_firstFrames.findings; }
 
  private:
   SessionOptions m_options;
   std::optional<Host> m_host;
   std::optional<Server::LocalServer> m_server;
   std::uint16_t m_port = 0;
+  FirstFrames m_firstFrames;
 };
 
 }  // namespace Playtest

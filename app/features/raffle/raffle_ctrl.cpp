@@ -71,18 +71,19 @@ void RaffleCtrl::RequestC2S_common_raffle_pool_buy_ticket(const Payload& shopInd
 void RaffleCtrl::RequestC2S_common_raffle_pool_free_ticket(const Payload& isForVideo) {
   C2S_common_raffle_pool_free_ticket request;
   request.data.emplace().ad = !isForVideo.IsEmpty() && isForVideo.As<bool>();
-  request.Send();
+  if (request.Send()) ++Raffle().claimsUnanswered;
 }
 
 void RaffleCtrl::RequsetC2S_get_common_raffle_reward() {
   C2S_get_common_raffle_reward request;
   request.data.emplace();
-  request.Send();
+  if (request.Send()) ++Raffle().claimsUnanswered;
 }
 
 void RaffleCtrl::ForgetPendingRequests() {
   m_isStatePending = false;
   m_isHistoryPending = false;
+  Raffle().claimsUnanswered = 0;
 }
 
 void RaffleCtrl::OnS2C_common_raffle_extra_info(const S2C_common_raffle_extra_info& reply) {
@@ -106,16 +107,23 @@ void RaffleCtrl::OnS2C_common_raffle_pool_buy_ticket(const S2C_common_raffle_poo
 }
 
 void RaffleCtrl::OnS2C_common_raffle_pool_free_ticket(const S2C_common_raffle_pool_free_ticket& reply) {
+  AnswerClaim();
   if (reply.err.empty()) AnnounceTickets(RaffleModel::freeTicket);
 }
 
 void RaffleCtrl::OnS2C_get_common_raffle_reward(const S2C_get_common_raffle_reward& reply) {
+  AnswerClaim();
   if (!reply.err.empty()) return;
   // The new balance follows this reply.
   if (const int won = Raffle().extraInfo->credit; won > 0) {
     Global().ShowRewardAni(RewardType::diamond, Global().Diamonds(), Global().Diamonds() + won, {});
   }
   RequestC2S_common_raffle_extra_info();
+}
+
+void RaffleCtrl::AnswerClaim() {
+  // The server answers in order, so every state that comes after this was read after the claim.
+  Raffle().claimsUnanswered = std::max(Raffle().claimsUnanswered - 1, 0);
 }
 
 void RaffleCtrl::AnnounceTickets(int count) {

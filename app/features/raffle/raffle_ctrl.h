@@ -32,6 +32,8 @@ class RaffleCtrl : public BaseCtrl {
   void OnS2C_common_raffle_pool_buy_ticket(const Protocol::S2C_common_raffle_pool_buy_ticket& reply);
   void OnS2C_common_raffle_pool_free_ticket(const Protocol::S2C_common_raffle_pool_free_ticket& reply);
   void OnS2C_get_common_raffle_reward(const Protocol::S2C_get_common_raffle_reward& reply);
+  /// Any reply to a claim, a refusal too.
+  void AnswerClaim();
   void AnnounceTickets(int count);
   void RaffleStatistic(int tickets);
 

@@ -34,6 +34,11 @@ class RaffleModel : public BaseModel {
   /// Whether the shop slot offers a ticket for a video in place of its purchase.
   bool CanADBuyTickets(int index) const;
 
+  /// Whether a prize or a ticket has been asked for and not answered yet. A state that arrives meanwhile may
+  /// have been read before the claim, and still offer what was claimed.
+  bool IsClaiming() const { return claimsUnanswered > 0; }
+
+  int claimsUnanswered = 0;
   /// Both are null until their first good reply.
   Nullable<Protocol::S2C_common_raffle_history_data> historyList;
   Nullable<Protocol::S2C_common_raffle_extra_info_data> extraInfo;

@@ -104,6 +104,15 @@ class RaffleRewardPopUICtrl : public ScreenCtrl<RaffleRewardPopUIRealize> {
   RaffleRewardPopUICtrl()
       : ScreenCtrl(UICtrlMsg::C_OpenRaffleRewardUI, UICtrlMsg::C_CloseRaffleRewardUI,
                    CommonUIConfig::RaffleUI) {}
+
+  /// Ignored while a popup is up, or still shrinking: its claim goes out only once it has gone, so the state
+  /// that arrives meanwhile still offers what it announced.
+  void OpenUI(const Payload& type) override {
+    if (!m_popup) m_popup = OpenNewUI(type);
+  }
+
+ private:
+  Handle<RaffleRewardPopUIRealize> m_popup;  ///< Null once it is destroyed.
 };
 
 /// Sweeps across the screen with the number of tickets just received, its payload, and closes itself.

@@ -147,6 +147,7 @@ void RaffleUICtrl::FreshRaffleHistoryInfo() {
 }
 
 void RaffleUICtrl::IsNeedShowRewardPop() {
+  if (Raffle().IsClaiming()) return;
   const auto& state = *Raffle().extraInfo;
   if (state.rank != 0 && state.last_reward == 1) {
     SendUI(UICtrlMsg::C_OpenRaffleRewardUI, RaffleRewardPop::reward);

@@ -81,7 +81,7 @@ class RaffleUICtrl : public ScreenCtrl<RaffleUIRealize> {
   void AddListener() override;
   void FreshRaffleExtraInfo();
   void FreshRaffleHistoryInfo();
-  /// A prize that waits comes before the daily ticket.
+  /// A prize that waits comes before the daily ticket. Nothing is offered while a claim is unanswered.
   void IsNeedShowRewardPop();
 };
 

@@ -27,6 +27,8 @@ void RedeemUI::OnOpen(const Payload& type) {
   // A tab that the screen does not have leaves the one that it was built with.
   if (cont_showStatus && page >= 0 && page < cont_showStatus->PageCount())
     cont_showStatus->SetSelectedIndex(page);
+  // The layout's title is right only without a record: the first frame shows the latest one.
+  SetGiftWalletTitleOfTab();
 }
 
 void RedeemUI::InitGiftCard() {
@@ -65,6 +67,10 @@ void RedeemUI::SetUIInfo() {
   SetGiftCardTopInfo();
   SetPayPalTopInfo();
   SetCashInfo();
+  SetGiftWalletTitleOfTab();
+}
+
+void RedeemUI::SetGiftWalletTitleOfTab() {
   if (UIStatus() == Layout::Showstatus_cash) SetGiftWalletTitle("PayPal");
   if (UIStatus() == Layout::Showstatus_diamond) SetGiftWalletTitle("Gift");
 }

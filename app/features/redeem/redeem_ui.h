@@ -17,6 +17,8 @@ class RedeemUI : public Screen<UI::C503_redeem::com_redeem> {
   void SetCashInfo();
   /// The newest record of that kind, "Gift" or "PayPal", as the wallet button's title.
   void SetGiftWalletTitle(std::string_view type);
+  /// The same for the kind of the tab that is shown.
+  void SetGiftWalletTitleOfTab();
   /// The selected tab, a `RedeemType`.
   int UIStatus() const { return cont_showStatus ? cont_showStatus->SelectedIndex() : 0; }
 

@@ -104,6 +104,8 @@ void MainUI::InitNormal() {
                      .SetLoops(Tween::kForever, LoopMode::Yoyo);
   SetDevelopItems();
   SetEnergy();
+  // Before the first frame, which would otherwise show the layout's sample amount.
+  SetProfit();
   Tweens::Value(this, 1.0f, 0.9f, kPulseSeconds, {this, &MainUI::OnFloatValue})
       .SetLoops(Tween::kForever, LoopMode::Yoyo);
   SetGpCardEtrance();

@@ -32,6 +32,13 @@ constexpr float kLoginReplySeconds = 20;        // As long as a socket may take 
 
 WSNetMgr& Link() { return WSNetMgr::Instance(); }
 
+/// The delay before the next of consecutive attempts: 1 s for the first, twice the last one after that, up to
+/// a minute.
+int NextBackOff(int& attempts, int& delay) {
+  if (++attempts > 1) delay = std::min(2 * delay, kLongestReconnectDelay);
+  return delay;
+}
+
 Info DescribeDevice(BaseChannel& host) {
   return {.pg = host.pg(),
           .ver = host.ver(),
@@ -220,6 +227,8 @@ void LoginCtrl::LoginSucceed() {
   LogUtil::Log("[LoginCtrl]LoginSucceed");
   Link().state = WSNetState::LoginSuccess;
   AppGlobal::IsLoginSucceed = true;
+  m_refusedLoginTimes = 0;
+  m_refusedLoginDelayTime = 1;
   // Counted here and not by the request, so that two overlapping attempts cannot start the game twice.
   if (++m_loginTimes > 1) {
     SendCtrl(CtrlMsg::Login_ReloginSucceed, m_loginTimes);
@@ -233,6 +242,15 @@ void LoginCtrl::LoginFailed(std::string_view reason) {
   LogUtil::LogErrorFormat("[LoginCtrl]Login Failed: {0}", reason);
   Link().state = WSNetState::SendLoginError;
   SendUI(UICtrlMsg::C_OpenReconnectUI);
+  // The link stands, so no loss of it would try again: a server that is back a little later would find the
+  // game waiting for a tap.
+  const int delay = NextBackOff(m_refusedLoginTimes, m_refusedLoginDelayTime);
+  TimerUtil::GlobalSimpleTimer()->AddTimer(static_cast<float>(delay), {this, &LoginCtrl::RetryRefusedLogin});
+}
+
+void LoginCtrl::RetryRefusedLogin() {
+  // Unless the retry button, a loss of the link or the server's wait has started another attempt since.
+  if (Link().state == WSNetState::SendLoginError) ConnectLogin();
 }
 
 // Downloading the game settings
@@ -311,10 +329,8 @@ void LoginCtrl::AutoReConnectLogin() {
   AppGlobal::IsLoginSucceed = false;
   if (isPaused || !NetConst::IsNetAvailable() || m_isDelayLogin || m_isAutoReConnecting) return;
   m_isAutoReConnecting = true;
-  if (++m_autoReConnectTimes > 1)
-    m_autoReConnectDelayTime = std::min(2 * m_autoReConnectDelayTime, kLongestReconnectDelay);
-  TimerUtil::GlobalSimpleTimer()->AddTimer(static_cast<float>(m_autoReConnectDelayTime),
-                                           {this, &LoginCtrl::OnAutoReConnect});
+  const int delay = NextBackOff(m_autoReConnectTimes, m_autoReConnectDelayTime);
+  TimerUtil::GlobalSimpleTimer()->AddTimer(static_cast<float>(delay), {this, &LoginCtrl::OnAutoReConnect});
 }
 
 void LoginCtrl::OnAutoReConnect() {

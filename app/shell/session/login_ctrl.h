@@ -57,7 +57,9 @@ class LoginCtrl : public BaseCtrl {
   bool CheckApkUpdate(const Protocol::S2C_reg_login& reply);
   void LoginProcess(const Protocol::S2C_reg_login& reply);
   void LoginSucceed();
+  /// Shows the reconnect window and tries again after the back-off of consecutive refusals.
   void LoginFailed(std::string_view reason);
+  void RetryRefusedLogin();
 
   void SendDownConfig();
   void OnDownConfig(bool isError, const HttpResponse& response);
@@ -79,6 +81,9 @@ class LoginCtrl : public BaseCtrl {
   bool m_isAutoReConnecting = false;
   int m_autoReConnectTimes = 0;
   int m_autoReConnectDelayTime = 1;  ///< Seconds.
+  // Logins refused one after another, which the link's own back-off does not see, as the link stands.
+  int m_refusedLoginTimes = 0;
+  int m_refusedLoginDelayTime = 1;  ///< Seconds.
 
   std::string m_configCurrUrl;
   int m_sendConfigUrlTimes = 0;  ///< Counts through the whole run.

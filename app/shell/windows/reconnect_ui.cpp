@@ -34,13 +34,19 @@ void ReconnectUI::OnOpen(const Payload&) {
 
 void ReconnectUI::Update() {
   m_time = std::max(0.0f, m_time - Clock::UnscaledDeltaTime());
-  ui->text_time->SetText(Format("Please wait {0}s...", static_cast<std::int64_t>(std::ceil(m_time))));
+  ShowTime();
   SetReconnectStatus(WSNetMgr::Instance().state);
 }
 
 void ReconnectUI::ShowWait(int seconds) {
   ui->text_time->SetAlpha(1);
   m_time = static_cast<float>(seconds);
+  // Now, and not with the next frame, which would come after one showing the layout's sample.
+  ShowTime();
+}
+
+void ReconnectUI::ShowTime() {
+  ui->text_time->SetText(Format("Please wait {0}s...", static_cast<std::int64_t>(std::ceil(m_time))));
 }
 
 void ReconnectUI::SetReconnectStatus(WSNetState state) {

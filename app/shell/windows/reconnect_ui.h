@@ -23,6 +23,7 @@ class ReconnectUI : public Screen<UI::CS603_gameWindows::com_retry, ReconnectUIC
   void SetUIInfo(UIInfo& info) override;
   void OnOpen(const Payload&) override;
   void Update() override;
+  void ShowTime();
   void SetReconnectStatus(WSNetState state);
   void ShowHelp();
 

@@ -176,7 +176,7 @@ Routine VersionUpdateMgr::CheckAssetVersionUpdate() {
   LogUtil::Log("[VersionUpdateMgr]Check AssetVersion");
   LogUtil::Log("[VersionUpdateMgr]Downing " + url);
   co_await Download(url, m_servVerData);
-  AppConst::ServerAssetVersions = GetVersionData(m_servVerData);
+  AppConst::ServerAssetVersions = GetServVersionData(m_servVerData);
 
   bool isUpdateNeeded = true;
   if (File::Exists(m_dataPath + kVersionTxtName)) {
@@ -250,13 +250,18 @@ void VersionUpdateMgr::OnHotUpdateComplete() {
 }
 
 std::vector<std::string> VersionUpdateMgr::GetVersionData(std::string_view versionText) {
-  constexpr std::size_t kVersionParts = 3;
   const auto fields = SplitUtil::Split(Trim(versionText), '=');
   const auto parts = SplitUtil::Split(fields.size() > 1 ? fields[1] : "", '.');
+  return {parts.begin(), parts.end()};
+}
+
+std::vector<std::string> VersionUpdateMgr::GetServVersionData(std::string_view versionText) {
+  constexpr std::size_t kVersionParts = 3;
+  std::vector<std::string> parts = GetVersionData(versionText);
   // The last part decides on the update; read as 0, a garbled one would pass for "nothing new".
   if (parts.size() < kVersionParts || !StringExtend::TryParse<std::int32_t>(parts[kVersionParts - 1]))
     throw std::runtime_error(Format("Malformed version file: {0}", versionText));
-  return {parts.begin(), parts.end()};
+  return parts;
 }
 
 std::vector<FileUpdateData> VersionUpdateMgr::GetUpdateFileDatas(

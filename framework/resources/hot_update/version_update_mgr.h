@@ -32,8 +32,11 @@ class VersionUpdateMgr : public BaseMonoMgr<VersionUpdateMgr> {
   void HandleInstallApkProcess();
   void ClearEnviroment();
 
-  /// The parts of "key=a.b.c". Throws for a text of another form.
+  /// The parts of "key=a.b.c", as many as there are. A part that is no number counts as 0 where it is
+  /// compared, so a garbled local file is brought up to date.
   static std::vector<std::string> GetVersionData(std::string_view versionText);
+  /// As `GetVersionData`, for the server's file, which throws unless its third part is a number.
+  static std::vector<std::string> GetServVersionData(std::string_view versionText);
   /// The server's lines "name=md5=length" whose digest the local lines lack. Throws for a malformed line
   /// and for a name that leads out of `localPath`.
   static std::vector<FileUpdateData> GetUpdateFileDatas(const std::string& servUrl,

@@ -119,7 +119,9 @@ void SetContent(const Setting& s) {
   s.Change(&Image::GetSprite, &Image::SetSprite, item.picture);
 }
 
-void SetText(const Setting& s) { s.Change(&TextField::Text, &TextField::SetText, LayoutText(s.String())); }
+void SetText(const Setting& s) {
+  s.Change(&TextField::Text, &TextField::SetLayoutText, LayoutText(s.String()));
+}
 
 void SetColor(const Setting& s) {
   if (dynamic_cast<Component*>(&s.element)) s.Refuse();

@@ -194,7 +194,8 @@ class Builder {
       source.Fail(fmt::format("<{}> holds no tags but <when>", source.Name()));
     }
     ApplySize(*element, source);
-    if (const Handle<TextField> field = element.As<TextField>()) field->SetText(LayoutText(source.Text()));
+    if (const Handle<TextField> field = element.As<TextField>())
+      field->SetLayoutText(LayoutText(source.Text()));
     if (const Handle<List> list = element.As<List>()) ConfigureList(*list, source);
   }
 

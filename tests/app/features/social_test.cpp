@@ -120,6 +120,41 @@ TEST_F(Social, TheRewardPopupShowsTheConsolationPageForRanksBeyondTheThirdPrize)
   }
 }
 
+// The claim goes out only once its popup has shrunk away, and states asked for before it may still arrive
+// after that: none of them offers the claimed ticket again.
+TEST_F(Social, AStateReadBeforeTheClaimDoesNotOfferTheClaimedTicketAgain) {
+  Prefs().SetRaffleGuide_Game(true);
+  SendUI(UICtrlMsg::C_OpenRaffleUI);
+  Await("RaffleRewardPopUI");
+  const S2C_common_raffle_extra_info_data before = Raffle().extraInfo.value();
+  ASSERT_EQ(before.is_free, 1);
+  int popups = 0;
+  Subscriber counter;
+  counter.Listen(AppDispatcher::Instance(), AppMsg::UIEvent_UIOpen, [&](const Payload& screen) {
+    popups += screen.As<Handle<BaseUI>>()->uiName == "RaffleRewardPopUI";
+  });
+  const auto staleState = [&] {
+    const auto reply = std::make_shared<S2C_common_raffle_extra_info>();
+    reply->data = before;
+    WSNetDispatcher::Instance().Dispatch(reply);
+    game.Step();
+  };
+
+  game.isServerSilent = true;
+  game.Tap("RaffleRewardPopUI/btn_claim");
+  staleState();
+  EXPECT_EQ(popups, 0) << "while the popup shrinks";
+  game.Wait(1);
+  staleState();
+  EXPECT_EQ(popups, 0) << "while the claim waits for its answer";
+
+  game.isServerSilent = false;
+  game.Wait(2);
+  EXPECT_EQ(popups, 0);
+  EXPECT_EQ(Text("RaffleUI/text_ticketNumber"), "1");
+  EXPECT_EQ(Raffle().extraInfo->is_free, 0);
+}
+
 TEST_F(Social, AmountsCountInDollarsWhenTheConfigurationHasNoCashRules) {
   Global().ConfData().redeem_cash.reset();
   Global().InfoData().basic->USD = 2.5;

@@ -49,12 +49,38 @@ TEST_F(SecureLogin, ARefusedOrEmptyReplyLogsNobodyInAndCanBeRetried) {
     EXPECT_EQ(Text("ReconnectUI/text_status"), "Status :SendLoginError");
     EXPECT_FALSE(Prefs().IsLoaded());
   }
-  EXPECT_EQ(Received("C2S_reg_login").size(), std::size(badReplies));
+  EXPECT_GE(Received("C2S_reg_login").size(), std::size(badReplies)) << "one a tap, and retries of its own";
 
   loginData = goodData;
   game->Tap(retry);
   Await("MainUI", 1);
   EXPECT_FALSE(game->IsOpen("ReconnectUI") || game->IsOpen("GameLoadingUI"));
+}
+
+// A refusal leaves the link standing, so no loss of it tries again: the game does, after waits that double
+// with each refusal in a row, and the retry button still works in between.
+TEST_F(SecureLogin, ARefusedLoginIsTriedAgainAfterWaitsThatDoubleUpToAMinute) {
+  const JsonValue goodData = std::exchange(loginData, nullptr);
+  loginError = "SERVER ERROR";
+  std::vector<double> attempts;
+  const Log::Listener listener{[&](LogLevel, std::string_view line) {
+    if (line.starts_with("[LoginCtrl]ConnectLogin")) attempts.push_back(Clock::UnscaledTime());
+  }};
+  Launch();
+  Await("ReconnectUI");
+  game->Wait(130);
+  EXPECT_TRUE(game->IsOpen("ReconnectUI"));
+  std::vector<double> waits;
+  for (std::size_t next = 1; next < attempts.size(); ++next)
+    waits.push_back(std::round(attempts[next] - attempts[next - 1]));
+  EXPECT_THAT(waits, ElementsAre(1, 2, 4, 8, 16, 32, 60));
+
+  loginError.clear();
+  loginData = goodData;
+  game->Tap("ReconnectUI/com_btnStatus/btn_retry");
+  Await("MainUI", 2);
+  EXPECT_FALSE(game->IsOpen("ReconnectUI"));
+  EXPECT_EQ(attempts.size(), 9u);
 }
 
 TEST_F(SecureLogin, AServerThatNeverAnswersTheLoginLeavesARetry) {

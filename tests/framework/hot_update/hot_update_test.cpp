@@ -160,6 +160,23 @@ TEST_F(HotUpdateTest, AListThatIsMalformedOrLeavesTheFolderFailsBeforeAnyQuestio
   }
 }
 
+// The local file counts a third part that is no number as 0, so the update mends it rather than failing at
+// every start.
+TEST_F(HotUpdateTest, ALocalVersionWhoseLastPartIsGarbledIsUpdatedAndWrittenAnew) {
+  for (const char* garbled : {"version=1.0.x", "version=1.0.", "version=1.0.4b\n"}) {
+    WriteOldAssets(PathUtil::DataPath());
+    File::Write(PathUtil::DataPath() + "version.txt", garbled);
+    Start();
+    Agree();
+    EXPECT_TRUE(isComplete) << garbled;
+    EXPECT_EQ(Local("b"), "new b") << garbled;
+    EXPECT_EQ(File::Read(PathUtil::DataPath() + "version.txt"), "version=1.0.5\n");
+    Start();
+    EXPECT_TRUE(isComplete) << "nothing is asked the next time";
+  }
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
 TEST_F(HotUpdateTest, SizesAreSummedWithoutOverflowAndShownInWholeUnits) {
   WriteOldAssets(PathUtil::DataPath());
   server.replies["/www/linux/abfiles.txt"].body = "b=new=2147483647\nd=new=2147483647";
