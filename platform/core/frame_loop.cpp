@@ -51,6 +51,13 @@ bool IsQuitRequested() { return Immortal<State>().isQuitRequested; }
 int ExitCode() { return Immortal<State>().exitCode; }
 bool IsShuttingDown() { return Immortal<State>().isShuttingDown; }
 
+void Reset() {
+  State& state = Immortal<State>();
+  state.isQuitRequested = state.isShuttingDown = false;
+  state.exitCode = 0;
+  Clock::Reset();
+}
+
 void Shutdown() {
   if (std::exchange(Immortal<State>().isShuttingDown, true)) return;
   for (const Phase phase : {Phase::Quit, Phase::Teardown, Phase::Shutdown}) {

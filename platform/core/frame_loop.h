@@ -45,6 +45,10 @@ int ExitCode();
 void Shutdown();
 /// True from the moment `Shutdown` begins.
 bool IsShuttingDown();
+/// After `Shutdown`, readies the loop for another run in the same process, as a new process finds it: no quit
+/// asked for and the clock at its start. The steps stay; what `Shutdown` released is made again on its next
+/// use.
+void Reset();
 
 }  // namespace FrameLoop
 }  // namespace Platform

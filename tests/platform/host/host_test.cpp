@@ -130,6 +130,7 @@ TEST(Host, WindowFitsTheDisplayAndKeepsTheScreensShapeWhenResized) {
 }
 
 TEST(Host, NoFrameRunsWhileMinimised) {
+  Witness::heard.clear();
   const VirtualDisplay display;
   Host host({.title = "host-test"});
   std::jthread player;
@@ -141,7 +142,7 @@ TEST(Host, NoFrameRunsWhileMinimised) {
         PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
       });
     }
-    if (Clock::FrameCount() == 5) FrameLoop::RequestQuit(7);
+    if (Clock::FrameCount() >= 5) FrameLoop::RequestQuit(7);  // At once if the clock began elsewhere.
   };
   EXPECT_EQ(host.Run(), 7);
   using testing::Pair;
@@ -160,15 +161,32 @@ TEST(Host, OpensTheSoundDeviceWithTheFirstFrameAfterTheWindow) {
 }
 
 TEST(Host, SleepsToTheFrameRateAndQuitsInOrderOnASignal) {
+  Witness::heard.clear();
   Host host({.isHeadless = true, .screenWidth = 1000, .screenHeight = 1280});
   EXPECT_EQ(Display::Width(), 720);
   Display::Settings().targetFrameRate = 30;
   SceneObject::Create("witness")->AddComponent<Witness>()->onUpdate = [] {
-    if (Clock::FrameCount() == 7) raise(SIGTERM);
+    if (Clock::FrameCount() >= 7) raise(SIGTERM);
   };
   EXPECT_EQ(host.Run(), 0);
   EXPECT_GE(Clock::UnscaledTime(), 0.19);
   EXPECT_THAT(Witness::heard, testing::ElementsAre(testing::Pair("quit", 7)));
+}
+
+TEST(Host, ASignalEndsOnlyTheRunOfTheHostThatCaughtIt) {
+  {
+    Host host({.isHeadless = true});
+    raise(SIGTERM);
+    EXPECT_EQ(host.Run(), 0);
+  }
+  FrameLoop::Reset();
+  Host host({.isHeadless = true});
+  Display::Settings().targetFrameRate = 0;
+  SceneObject::Create("witness")->AddComponent<Witness>()->onUpdate = [] {
+    if (Clock::FrameCount() >= 3) FrameLoop::RequestQuit(5);
+  };
+  EXPECT_EQ(host.Run(), 5);
+  EXPECT_EQ(Clock::FrameCount(), 3);
 }
 
 TEST(Host, SaysWhenThereIsNoDisplay) {
