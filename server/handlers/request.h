@@ -13,6 +13,8 @@
 namespace Server {
 
 constexpr const char* kBadRequest = "BAD REQUEST";
+/// The database cannot be written just now, as on a full disk.
+constexpr const char* kCannotSave = "CANNOT SAVE NOW";
 constexpr std::int64_t kSecondsPerMinute = 60;
 constexpr std::int64_t kSecondsPerHour = 60 * kSecondsPerMinute;
 constexpr std::int64_t kSecondsPerDay = 24 * kSecondsPerHour;
@@ -81,6 +83,9 @@ class Request {
   const Input input;
   /// Replaces the link's own when the request succeeds.
   Session session;
+  /// False while the database cannot be written: whatever the handler writes is then undone, so it serves
+  /// what it can without them and refuses what must be kept.
+  bool writable = true;
 
  private:
   std::int64_t ZoneOffset() const;
