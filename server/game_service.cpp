@@ -148,6 +148,7 @@ void GameService::Receive(Peer& peer, const std::string& text) {
       return peer.Send(Envelope(replyType, nullptr, "SERVER ERROR"));
     }
 
+    for (const std::string& note : request.Notes()) m_log(note);
     const bool loggedIn = request.session.player != peer.session.player;
     peer.session = request.session;
     if (loggedIn) EndOtherSessions(peer);

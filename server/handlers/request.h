@@ -70,6 +70,10 @@ class Request {
   void Push(PlayerId recipient, std::string type, Json data);
   const std::vector<Outgoing>& Outbox() const { return m_outbox; }
 
+  /// A line for the server's log, written once the request has been handled.
+  void Note(std::string line) { m_notes.push_back(std::move(line)); }
+  const std::vector<std::string>& Notes() const { return m_notes; }
+
   /// Uniform in 0 to `count` - 1.
   std::int64_t RandomBelow(std::int64_t count);
 
@@ -93,6 +97,7 @@ class Request {
   std::mt19937_64& m_random;
   std::string m_replyType;
   std::vector<Outgoing> m_outbox;
+  std::vector<std::string> m_notes;
 };
 
 }  // namespace Server

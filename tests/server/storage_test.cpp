@@ -189,5 +189,46 @@ TEST_F(StorageTest, SaysWhatKeepsItFromUsingTheFile) {
   EXPECT_EQ(Link(Start()).LogIn("ann")["err"], "");
 }
 
+TEST_F(StorageTest, ADamagedSaveRecordIsKeptAsideAndLocksNobodyOut) {
+  Start();
+  Link ann(*server);
+  const std::string uid = ann.LogIn("ann")["data"]["uid"];
+  ASSERT_TRUE(ann.Save({{"max_score", 70}, {"coin", 5}, {"data_ver", 1}}));
+  Link bob(*server);
+  bob.LogIn("bob");
+  ASSERT_TRUE(bob.Save({{"max_score", 30}, {"data_ver", 1}}));
+
+  // Each is a record that the integrity check passes but that does not read as a save.
+  const char* damages[] = {"'{\"max_score\":70,\"co'", "x'00ff7b22'", "'[70]'",
+                           "CAST(x'7b22a0223a37307d' AS TEXT)"};
+  for (const char* damage : damages) {
+    server.reset();
+    Stored().Run((std::string("UPDATE players SET preferences = ") + damage + " WHERE uid = ?").c_str(), uid);
+    Start();
+    Link other(*server);
+    other.LogIn("bob");
+    const Json ranking = other.Ask("ranking_v2", {{"name", "max_score"}});
+    EXPECT_EQ(ranking["err"], "") << damage;
+    EXPECT_EQ(ranking["data"]["cur_season"]["ranking"][0]["score"], 30) << damage;
+    EXPECT_EQ(ranking["data"]["cur_season"]["personal_ranking"]["score"], 30) << damage;
+
+    for (int login = 0; login < 2; ++login) {
+      const Json again = Link(*server).LogIn("ann");
+      EXPECT_EQ(again["err"], "") << damage;
+      EXPECT_EQ(again["data"]["basic"]["credit"], 500) << damage;
+      EXPECT_FALSE(again["data"]["preferences"].contains("coin")) << damage;
+    }
+    EXPECT_THAT(Lines(), ElementsAre(HasSubstr(uid))) << damage;
+    Database stored = Stored();
+    EXPECT_EQ(stored.Integer((std::string("SELECT record IS ") + damage +
+                              " FROM damaged_records ORDER BY rowid DESC LIMIT 1")
+                                 .c_str()),
+              1)
+        << damage;
+  }
+  Database stored = Stored();
+  EXPECT_EQ(stored.Integer("SELECT count(*) FROM damaged_records WHERE what = 'preferences'"), 4);
+}
+
 }  // namespace
 }  // namespace Server
