@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdio>
 #include <mutex>
 #include <optional>
 
@@ -187,6 +190,26 @@ TEST_F(StorageTest, SaysWhatKeepsItFromUsingTheFile) {
               ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("folder"), Not(HasSubstr("damaged")))));
   fs::remove(File());
   EXPECT_EQ(Link(Start()).LogIn("ann")["err"], "");
+}
+
+TEST_F(StorageTest, TheProgramSaysWhenItMayNotWriteTheFile) {
+  Link(Start()).LogIn("ann");
+  server.reset();
+  // Root may write anything, so the program runs as nobody, in a folder that it may write.
+  fs::remove(options.dataDir / "server.lock");
+  fs::permissions(options.dataDir, fs::perms::all);
+  fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const std::string asNobody = getuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  // A program that starts would serve until it is stopped.
+  const std::string command = "timeout 10 " + asNobody +
+                              "'" SERVER_PROGRAM "' --plain --port 0 --data-dir '" +
+                              options.dataDir.string() + "' 2>&1";
+  FILE* program = popen(command.c_str(), "r");
+  std::string output(4096, '\0');
+  output.resize(fread(output.data(), 1, output.size(), program));
+  EXPECT_NE(pclose(program), 0);
+  EXPECT_THAT(output, AllOf(HasSubstr("Cannot write the saved players in " + File().string()),
+                            HasSubstr("Permission denied"), Not(HasSubstr("damaged"))));
 }
 
 TEST_F(StorageTest, ADamagedSaveRecordIsKeptAsideAndLocksNobodyOut) {
