@@ -37,7 +37,10 @@ void ReplacePrivateFile(const std::filesystem::path& path, std::string_view cont
       ::write(descriptor, content.data(), content.size()) == std::ssize(content) && ::fsync(descriptor) == 0;
   const int error = errno;
   ::close(descriptor);
-  if (!written) ThrowCannotWrite(error, path);
+  if (!written) {
+    ::unlink(draft.c_str());
+    ThrowCannotWrite(error, path);
+  }
   std::filesystem::rename(draft, path);
 }
 

@@ -18,6 +18,8 @@ enum Trait {
   kOpen = 1,
   /// The protocol has no reply of this name, so errors go out as "S2C_except".
   kUnanswered = 2,
+  /// Writes only counts and times: while nothing can be written it is answered all the same, without them.
+  kServedUnsaved = 4,
 };
 
 struct Route {
@@ -27,8 +29,8 @@ struct Route {
 };
 
 constexpr Route kRoutes[] = {
-    {"C2S_reg_login", Login, kOpen},
-    {"C2S_heartbeat", Heartbeat},
+    {"C2S_reg_login", Login, kOpen | kServedUnsaved},
+    {"C2S_heartbeat", Heartbeat, kServedUnsaved},
     {"C2S_preferences", SavePreferences, kUnanswered},
     {"C2S_get_preference", GetPreferences},
     {"C2S_set_personal", SetPersonal},
@@ -118,28 +120,42 @@ void GameService::Receive(Peer& peer, const std::string& text) {
 
   const std::string replyType = ReplyType(*route);
   const Json data = message.value("data", Json());
-  Request request(m_data, m_database, m_random, m_clock(), peer.session, data, replyType);
-  try {
-    Transaction transaction(m_database);
-    route->handler(request);
-    transaction.Commit();
-  } catch (const Refusal& refusal) {
-    return peer.Send(Envelope(replyType, refusal.data, refusal.what()));
-  } catch (const DatabaseError& error) {
-    m_log("[Server]Cannot keep " + std::string(route->type) + ": " + error.what());
-    // A full disk, say. The game takes a save for kept, for it has no reply; ending the link makes it log in
-    // again, which tells it what the server lacks, and keep the rest until the server can take it.
-    if (route->traits & kUnanswered) return peer.Close();
-    return peer.Send(Envelope(replyType, nullptr, "SERVER ERROR"));
-  } catch (const std::exception& error) {
-    m_log("[Server]" + std::string(route->type) + " failed: " + error.what());
-    return peer.Send(Envelope(replyType, nullptr, "SERVER ERROR"));
-  }
+  const std::int64_t now = m_clock();
+  const int pagesBefore = m_database.PagesWritten();
+  for (const bool writable : {true, false}) {
+    Request request(m_data, m_database, m_random, now, peer.session, data, replyType);
+    request.writable = writable;
+    try {
+      Transaction transaction(m_database);
+      route->handler(request);
+      if (writable) transaction.Commit();
+    } catch (const Refusal& refusal) {
+      return peer.Send(Envelope(replyType, refusal.data, refusal.what()));
+    } catch (const DatabaseError& error) {
+      m_log("[Server]Cannot keep " + std::string(route->type) + ": " + error.what());
+      // A full disk, say, from which what is stored can still be read.
+      if (error.IsUnwritable()) {
+        if (writable && (route->traits & kServedUnsaved)) continue;
+        if (route->traits & kUnanswered) peer.session.hasLostSave = true;
+        return peer.Send(Envelope(replyType, nullptr, kCannotSave));
+      }
+      // The game takes a save for kept, for it has no reply; ending the link makes it log in again, which
+      // tells it what the server lacks, and keep the rest until the server can take it.
+      if (route->traits & kUnanswered) return peer.Close();
+      return peer.Send(Envelope(replyType, nullptr, "SERVER ERROR"));
+    } catch (const std::exception& error) {
+      m_log("[Server]" + std::string(route->type) + " failed: " + error.what());
+      return peer.Send(Envelope(replyType, nullptr, "SERVER ERROR"));
+    }
 
-  const bool loggedIn = request.session.player != peer.session.player;
-  peer.session = request.session;
-  if (loggedIn) EndOtherSessions(peer);
-  Deliver(request, peer);
+    for (const std::string& note : request.Notes()) m_log(note);
+    const bool loggedIn = request.session.player != peer.session.player;
+    peer.session = request.session;
+    if (loggedIn) EndOtherSessions(peer);
+    Deliver(request, peer);
+    if (peer.session.hasLostSave && writable && m_database.PagesWritten() != pagesBefore) peer.Close();
+    return;
+  }
 }
 
 void GameService::Deliver(const Request& request, Peer& sender) {

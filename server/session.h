@@ -20,6 +20,9 @@ struct Session {
   PlayerId player = 0;
   /// An install referrer that came before the login.
   std::string referrer;
+  /// A save without a reply could not be written. The game takes it for kept, so once a write succeeds again
+  /// the link is ended: the game then logs in again, which tells it what the server lacks.
+  bool hasLostSave = false;
 };
 
 /// One client as the game sees it, whatever carries its messages.

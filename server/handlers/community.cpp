@@ -20,7 +20,7 @@ Json Standings(Request& request, const std::string& ranking) {
       "    WHEN 'credit' THEN credit"
       "    WHEN 'max_score' THEN CAST(ifnull(preferences ->> 'max_score', 0) AS INTEGER)"
       "    ELSE (SELECT ifnull(sum(collected), 0) FROM friendships WHERE inviter = id) END)) AS score "
-      "FROM players ORDER BY score DESC, id",
+      "FROM players WHERE ?2 <> 'max_score' OR json_valid(preferences) ORDER BY score DESC, id",
       kMaxBalance, ranking);
 }
 

@@ -52,6 +52,7 @@ PlayerId FindOrRegister(Request& request) {
   if (const PlayerId known = request.db.Integer("SELECT id FROM players WHERE device = ?", device)) {
     return known;
   }
+  if (!request.writable) throw Refusal(kCannotSave);
   const Input zone = request.input["info"]["tz"];
   const PlayerId player = request.db.Integer(
       "INSERT INTO players (device, invite_code, reg_time, tz) VALUES (?, ?, ?, ?) RETURNING id", device,
@@ -93,8 +94,8 @@ void Login(Request& request) {
       "WHERE id = ?4 RETURNING uid, login_cnt, login_days, invite_code, reg_time, tz",
       request.Today(), relogin ? 1 : 0, request.now, player);
   KeepReferrer(request);
-  // A game that is still running may yet ask for its check-in reward.
-  if (!relogin) SettleCheckIns(request);
+  // A game that is still running may yet ask for its check-in reward; and none is paid that cannot be kept.
+  if (!relogin && request.writable) SettleCheckIns(request);
 
   reply["now"] = request.now;
   reply["update"] = update;

@@ -1,5 +1,6 @@
 #include "server/handlers/handlers.h"
 #include "server/handlers/wallet.h"
+#include "server/store/schema.h"
 
 namespace Server {
 namespace {
@@ -37,8 +38,20 @@ Json InfoPart(Request& request, const std::string& name) {
 }  // namespace
 
 Json PreferencesOf(Request& request) {
-  const Json row = request.db.Row("SELECT preferences FROM players WHERE id = ?", request.Player());
-  return Json::parse(row.front().get_ref<const std::string&>());
+  const Json row = request.db.Row("SELECT preferences, uid FROM players WHERE id = ?", request.Player());
+  const Json& record = row.at("preferences");
+  Json preferences =
+      record.is_string() ? Json::parse(record.get_ref<const std::string&>(), nullptr, false) : Json();
+  if (preferences.is_object()) return preferences;
+
+  request.db.Run(kDamagedRecords);
+  request.db.Run(
+      "INSERT INTO damaged_records SELECT id, 'preferences', preferences, ? FROM players WHERE id = ?",
+      request.now, request.Player());
+  request.db.Run("UPDATE players SET preferences = '{}' WHERE id = ?", request.Player());
+  request.Note("[Server]The saved preferences of player " + row.at("uid").get<std::string>() +
+               " do not read: they are kept in damaged_records, and the player starts them afresh");
+  return Json::object();
 }
 
 void SavePreferences(Request& request) {

@@ -13,6 +13,8 @@
 namespace Server {
 
 constexpr const char* kBadRequest = "BAD REQUEST";
+/// The database cannot be written just now, as on a full disk.
+constexpr const char* kCannotSave = "CANNOT SAVE NOW";
 constexpr std::int64_t kSecondsPerMinute = 60;
 constexpr std::int64_t kSecondsPerHour = 60 * kSecondsPerMinute;
 constexpr std::int64_t kSecondsPerDay = 24 * kSecondsPerHour;
@@ -68,6 +70,10 @@ class Request {
   void Push(PlayerId recipient, std::string type, Json data);
   const std::vector<Outgoing>& Outbox() const { return m_outbox; }
 
+  /// A line for the server's log, written once the request has been handled.
+  void Note(std::string line) { m_notes.push_back(std::move(line)); }
+  const std::vector<std::string>& Notes() const { return m_notes; }
+
   /// Uniform in 0 to `count` - 1.
   std::int64_t RandomBelow(std::int64_t count);
 
@@ -81,6 +87,9 @@ class Request {
   const Input input;
   /// Replaces the link's own when the request succeeds.
   Session session;
+  /// False while the database cannot be written: whatever the handler writes is then undone, so it serves
+  /// what it can without them and refuses what must be kept.
+  bool writable = true;
 
  private:
   std::int64_t ZoneOffset() const;
@@ -88,6 +97,7 @@ class Request {
   std::mt19937_64& m_random;
   std::string m_replyType;
   std::vector<Outgoing> m_outbox;
+  std::vector<std::string> m_notes;
 };
 
 }  // namespace Server

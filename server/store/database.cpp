@@ -1,8 +1,12 @@
 #include "server/store/database.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
 
 #include "server/files.h"
 #include "server/store/schema.h"
@@ -31,6 +35,58 @@ Json ReadColumn(sqlite3_stmt* statement, int column) {
   }
 }
 
+using Cause = DatabaseError::Cause;
+
+Cause CauseOfSystemError(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return Cause::kNoRoom;
+    case EROFS:
+    case EACCES:
+    case EPERM: return Cause::kCannotWrite;
+    default: return Cause::kOther;
+  }
+}
+
+Cause CauseOf(int extendedResult, int systemError) {
+  switch (extendedResult & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return Cause::kDamaged;
+    case SQLITE_FULL: return Cause::kNoRoom;
+    case SQLITE_READONLY:
+    case SQLITE_PERM: return Cause::kCannotWrite;
+    default: break;
+  }
+  if (const Cause cause = CauseOfSystemError(systemError); cause != Cause::kOther) return cause;
+  switch (extendedResult) {
+    // Such as a limit on the size of files, which SQLite does not tell from other failing writes.
+    case SQLITE_IOERR_WRITE:
+    case SQLITE_IOERR_FSYNC:
+    case SQLITE_IOERR_TRUNCATE:
+    case SQLITE_IOERR_SHMSIZE: return Cause::kCannotWrite;
+    default: return Cause::kOther;
+  }
+}
+
+/// The line for the player: only a file that SQLite finds damaged is called so, for the advice would throw
+/// away a sound save.
+std::string Explain(const std::filesystem::path& path, const DatabaseError& error) {
+  const std::string players = "the saved players in " + path.string();
+  const std::string why = std::string(" (") + error.what() + "). ";
+  switch (error.cause) {
+    case Cause::kDamaged:
+      return "The saved players in " + path.string() + " are damaged or cannot be used" + why +
+             "Restore the file, or move it away to start afresh.";
+    case Cause::kNoRoom:
+      return "There is no room on the disk for " + players + why + "Make room, and start again.";
+    case Cause::kCannotWrite:
+      return "Cannot write " + players + why + "Let the game write to the file, and start again.";
+    case Cause::kOther: break;
+  }
+  return "Cannot use " + players + why + "Check the disk, and start again.";
+}
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& path) : m_connection(nullptr, sqlite3_close) {
@@ -39,17 +95,27 @@ Database::Database(const std::filesystem::path& path) : m_connection(nullptr, sq
     RunScript(kSchema);
     return;
   }
-  if (!std::filesystem::exists(path)) Create(path);
+  if (std::filesystem::exists(path) && !std::filesystem::is_regular_file(path)) {
+    const char* what = std::filesystem::is_directory(path) ? "a folder" : "not a file";
+    throw DatabaseError("The saved players should be in the file " + path.string() + ", but it is " + what +
+                        ".");
+  }
   try {
+    if (!std::filesystem::exists(path)) Create(path);
     // SQLite would take an emptied file for a new database.
-    if (std::filesystem::is_empty(path)) throw DatabaseError("the file is empty");
+    if (std::filesystem::is_empty(path)) throw DatabaseError("the file is empty", Cause::kDamaged);
+    if (::access(path.c_str(), R_OK | W_OK) != 0) {
+      throw DatabaseError(std::strerror(errno), CauseOfSystemError(errno));
+    }
     Open(path);
     Verify();
     // A commit reaches the log before it is answered and so outlives a killed process.
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
   } catch (const DatabaseError& error) {
-    throw DatabaseError("The saved players in " + path.string() + " are damaged or cannot be used (" +
-                        error.what() + "). Restore the file, or move it away to start afresh.");
+    throw DatabaseError(Explain(path, error), error.cause);
+  } catch (const std::system_error& error) {
+    const DatabaseError cause(error.code().message(), CauseOfSystemError(error.code().value()));
+    throw DatabaseError(Explain(path, cause), cause.cause);
   }
 }
 
@@ -58,6 +124,9 @@ void Database::Open(const std::filesystem::path& path) {
   const int result = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
   m_connection.reset(connection);
   Check(result);
+  // No other server shares the data folder, so the database stays locked while it is open. SQLite then keeps
+  // the index of its log in memory rather than in a file beside it, and a server on a full disk still reads.
+  RunScript("PRAGMA locking_mode = EXCLUSIVE");
 }
 
 /// The file appears whole or not at all, so any file without the schema is a damaged one.
@@ -66,6 +135,13 @@ void Database::Create(const std::filesystem::path& path) {
   // The log of a database that was moved away must not be replayed into the new one.
   std::filesystem::remove(path.string() + "-wal");
   ReplacePrivateFile(path, image);
+}
+
+int Database::PagesWritten() const {
+  int written = 0;
+  int highest = 0;
+  sqlite3_db_status(m_connection.get(), SQLITE_DBSTATUS_CACHE_WRITE, &written, &highest, /*resetFlg=*/0);
+  return written;
 }
 
 std::string Database::Image() {
@@ -89,9 +165,15 @@ void Database::Restore(const std::string& image) {
 void Database::Verify() {
   // Closing must not fold the log into a file that turns out to be damaged.
   sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  if (Integer("PRAGMA user_version") != kSchemaVersion) throw DatabaseError("unknown format");
-  if (Row("PRAGMA integrity_check(1)").front() != "ok") throw DatabaseError("the integrity check failed");
-  if (sqlite3_db_readonly(m_connection.get(), "main")) throw DatabaseError("the file is read-only");
+  if (Integer("PRAGMA user_version") != kSchemaVersion) {
+    throw DatabaseError("unknown format", Cause::kDamaged);
+  }
+  if (Row("PRAGMA integrity_check(1)").front() != "ok") {
+    throw DatabaseError("the integrity check failed", Cause::kDamaged);
+  }
+  if (sqlite3_db_readonly(m_connection.get(), "main")) {
+    throw DatabaseError("the file is read-only", Cause::kCannotWrite);
+  }
   sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
@@ -119,7 +201,10 @@ Json Database::Execute(const char* sql, const std::vector<Json>& values) {
 }
 
 void Database::Check(int result) const {
-  if (result != SQLITE_OK && result != SQLITE_DONE) throw DatabaseError(sqlite3_errmsg(m_connection.get()));
+  if (result == SQLITE_OK || result == SQLITE_DONE) return;
+  sqlite3* connection = m_connection.get();
+  throw DatabaseError(sqlite3_errmsg(connection),
+                      CauseOf(sqlite3_extended_errcode(connection), sqlite3_system_errno(connection)));
 }
 
 Transaction::Transaction(Database& database) : m_database(database) { m_database.RunScript("BEGIN"); }

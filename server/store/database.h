@@ -12,9 +12,25 @@ struct sqlite3;
 
 namespace Server {
 
-/// A statement failed: the disk is full, say, or the file is damaged.
+/// A statement failed, or the file cannot be used; `cause` says what the player can do about it.
 struct DatabaseError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  enum class Cause {
+    kOther,
+    /// SQLite's own check finds the file damaged, or it is no database of ours.
+    kDamaged,
+    /// The disk has no room left, or the file may not grow.
+    kNoRoom,
+    /// The file or its disk is read-only, this user may not write it, or a write fails.
+    kCannotWrite,
+  };
+
+  explicit DatabaseError(const std::string& what, Cause why = Cause::kOther)
+      : std::runtime_error(what), cause(why) {}
+
+  /// Nothing can be written, but what is stored can still be read.
+  bool IsUnwritable() const { return cause == Cause::kNoRoom || cause == Cause::kCannotWrite; }
+
+  Cause cause;
 };
 
 /// The players' SQLite database. Statements are literals whose `?` parameters are bound from JSON values,
@@ -24,8 +40,8 @@ class Database {
   /// The path that keeps the database in memory only.
   static constexpr const char* kInMemory = ":memory:";
 
-  /// Makes the database when there is no such file. A file that is not a sound database of ours throws and
-  /// is left as it is.
+  /// Makes the database when there is no such file. A file that is not a sound database of ours, or that
+  /// cannot be written, throws with a line that says which, and is left as it is.
   explicit Database(const std::filesystem::path& path);
 
   /// All rows, as an array.
@@ -52,6 +68,9 @@ class Database {
   void Run(const char* sql, const Values&... values) {
     Rows(sql, values...);
   }
+
+  /// Pages written to the file since it was opened, so that a rise shows that a write reached the disk.
+  int PagesWritten() const;
 
   /// The whole database as it stands, for `Restore`.
   std::string Image();

@@ -116,4 +116,15 @@ CREATE TABLE ad_events (
 PRAGMA user_version = 1;
 )sql";
 
+/// Made by the first record that does not read, which it keeps as it was for whoever mends it by hand; the
+/// player goes on without it.
+constexpr const char* kDamagedRecords = R"sql(
+CREATE TABLE IF NOT EXISTS damaged_records (
+  player INTEGER NOT NULL REFERENCES players,
+  what   TEXT NOT NULL,  -- the column that held it
+  record,                -- without a type, so that it is kept as it was
+  time   INTEGER NOT NULL
+)
+)sql";
+
 }  // namespace Server

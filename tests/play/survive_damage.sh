@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# survive_damage.sh PLAYTEST: damages each file of a played data folder in turn, fills the disk during play, and
-# makes the folder read-only. Each time the game recovers with nothing saved lost, or stops with a clear line;
-# and a damaged database of the players is never replaced.
+# survive_damage.sh PLAYTEST: damages each file of a played data folder in turn, fills the disk during play and
+# before it, and makes the folder read-only. Each time the game recovers with nothing saved lost, or stops with a
+# clear line; and a damaged database of the players is never replaced.
 set -euo pipefail
 playtest=$1
 work=$(mktemp -d)
@@ -59,18 +59,18 @@ for how in cut garble; do
   cmp -s "$work/copy/server/players.db" "$work/damaged.db" || fail "players.db, $how: the file was changed"
 done
 
-# A disk that fills during play: the game cannot save and shows the reconnect window; once there is room again,
-# it logs in and sends what it has.
+# A disk that fills during play: the game plays on, though it cannot save; once there is room again, it logs in
+# again and sends what it has.
 rm -rf "$work/copy"
 cp -a "$work/played" "$work/copy"
 cat <<SCRIPT | play "a full disk" "$work/copy"
 await MainUI
 disk full
 set coin 4242
-await ReconnectUI 30
 wait 20
+await-gone ReconnectUI
 disk room
-leave
+wait 20
 await-state link "LoginSuccess" 90
 wait 6
 keep $work/kept
@@ -79,6 +79,13 @@ SCRIPT
 expect_log "a full disk" "Cannot keep C2S_preferences"
 printf 'await MainUI\nexpect-kept %s\nexpect-state preferences.coin 4242\n' "$work/kept" |
   play "after a full disk" "$work/copy"
+
+# A disk that is full at the start: the game plays from its save, which the server keeps as it was.
+cp "$work/copy/server/players.db" "$work/intact.db"
+printf 'await MainUI\nexpect-kept %s\ncast\n' "$work/kept" |
+  play "a full disk at the start" "$work/copy" bash -c 'trap "" XFSZ; exec prlimit --fsize=0 "$0" "$@"' "$playtest"
+expect_log "a full disk at the start" "Cannot keep"
+cmp -s "$work/copy/server/players.db" "$work/intact.db" || fail "a full disk at the start: the save was changed"
 
 # A folder that cannot be written: one clear line. Root may write anything, so it plays as nobody.
 chmod -R a+rX,a-w "$work/copy"

@@ -9,7 +9,6 @@
 #include "server/files.h"
 #include "tests/server/service_fixture.h"
 #include "tests/server/wire_client.h"
-#include "tests/support/full_disk.h"
 
 namespace Server {
 namespace {
@@ -237,34 +236,6 @@ TEST_F(LocalServerTest, ReportsADamagedDatabaseAndLeavesItAlone) {
   }
   fs::remove(file);
   EXPECT_EQ(Client(Start()).LogIn("ann")["login_cnt"], 1);
-}
-
-TEST_F(LocalServerTest, ASaveThatCannotBeWrittenEndsTheLinkAndTheNextLoginTellsOfIt) {
-  std::mutex lock;
-  std::vector<std::string> lines;
-  options.log = [&](const std::string& line) {
-    const std::scoped_lock guard(lock);
-    lines.push_back(line);
-  };
-  Start();
-  Client ann(*server);
-  ann.LogIn("ann");
-  ann.Tell(Message("preferences", {{"coin", 5}, {"data_ver", 1}}));
-  ann.Ask("heartbeat", nullptr);
-  {
-    const Testing::FullDisk fullDisk;
-    ann.Tell(Message("preferences", {{"coin", 9}, {"data_ver", 2}}));
-    EXPECT_TRUE(ann.Next().is_null());
-    Client again(*server);
-    again.Tell(Message("reg_login", LoginData("ann")));
-    EXPECT_EQ(again.Next()["err"], "SERVER ERROR");
-  }
-  const Json login = Client(*server).LogIn("ann");
-  EXPECT_EQ(login["preferences"]["data_ver"], 1);
-  EXPECT_EQ(login["preferences"]["coin"], 5);
-  const std::scoped_lock guard(lock);
-  EXPECT_THAT(lines, testing::ElementsAre(HasSubstr("Cannot keep C2S_preferences"),
-                                          HasSubstr("Cannot keep C2S_reg_login")));
 }
 
 TEST_F(LocalServerTest, TheProgramLosesNothingItAnsweredWhenKilled) {

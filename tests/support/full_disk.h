@@ -24,4 +24,17 @@ class FullDisk {
   rlimit m_before{};
 };
 
+/// A full disk as SQLite sees it where the system has no room left: its writes fail with its own "database or
+/// disk is full", which a `FullDisk` cannot bring about, for that stops writes with another error. It acts on
+/// the databases opened during its life, and only while it is `full`.
+class SqliteFullDisk {
+ public:
+  SqliteFullDisk();
+  ~SqliteFullDisk();
+  SqliteFullDisk(const SqliteFullDisk&) = delete;
+  SqliteFullDisk& operator=(const SqliteFullDisk&) = delete;
+
+  void SetFull(bool full);
+};
+
 }  // namespace Testing
