@@ -54,6 +54,12 @@ struct InfoUICtrl : BaseUICtrl {
 };
 
 struct ModuleTest : testing::Test {
+  // What the previous test's modules noted, up to their disposal with its world, is not this test's.
+  ModuleTest() {
+    g_calls.Take();
+    g_calls.count = 0;
+  }
+
   ModuleMgr& modules = ModuleMgr::Instance();
   LogCapture log;
 };
@@ -143,6 +149,7 @@ TEST_F(ModuleTest, ServerSubscriptionsAreOrderedAndUndone) {
 constexpr std::string_view kRedDotKey = "RedDotDispatcher_beforeRedDotRecords";
 
 TEST(RedDotTest, ABadgeStaysLitWhileOneBelowItIs) {
+  g_calls.Take();  // What a module test noted is not this test's.
   RedDotDispatcher& dots = RedDotDispatcher::Instance();
   const auto root = dots.GetRedDot(1), a = dots.GetRedDot(2), b = dots.GetRedDot(3);
   a->SetParentRoot(root);

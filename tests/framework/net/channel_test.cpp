@@ -35,6 +35,12 @@ TEST(Channel, TheDebugFlagChoosesTheChannelType) {
   EXPECT_EQ(Scene::Find("[Channel]")->survivesSceneLoads, true);
 }
 
+TEST(Channel, AQuitReleasesTheChannel) {
+  Channel::Init();
+  FrameLoop::Shutdown();
+  EXPECT_THROW(Channel::Current(), std::logic_error);
+}
+
 TEST(Channel, TheSimulationAnswersThroughTheBusInALaterFrame) {
   Testing::ChannelPosts posts;
   Channel::Init();

@@ -198,6 +198,18 @@ TEST(ProfilerSampler, RecordsNestedSpansOnlyWhenAskedTo) {
   EXPECT_FALSE(ProfilerSampler::Begin("off"));
 }
 
+TEST(ProfilerSampler, TheQuitEndsTheRecord) {
+  ProfilerSampler::IsRecording = true;
+  ProfilerSampler::BeginSample("ended");
+  ProfilerSampler::EndSample();
+  ProfilerSampler::BeginSample("open");
+  FrameLoop::Shutdown();
+  FrameLoop::Reset();
+  EXPECT_THAT(ProfilerSampler::Totals(), IsEmpty());
+  ProfilerSampler::EndSample();
+  EXPECT_THAT(ProfilerSampler::Totals(), IsEmpty());
+}
+
 TEST(AnalyzeUtil, LogsTheStackAndSearchesForAMessageWithBraces) {
   Testing::LogCapture log;
   AnalyzeUtil::PrintExtractStackTrace();
