@@ -24,8 +24,14 @@ namespace websocket = beast::websocket;
 using Tcp = asio::ip::tcp;
 using beast::error_code;
 
-/// A client that lets this much pile up has stopped reading.
-constexpr std::size_t kMaxQueuedBytes = 4 * 1024 * 1024;
+/// A client that lets this much wait behind the reply on its way has stopped reading. That reply may be as
+/// large as any (a login with the largest save); what the game lets pile up behind it comes to a few
+/// kilobytes.
+constexpr std::size_t kMaxWaitingBytes = 64 * 1024;
+/// What a queued reply costs beside its bytes, so that a pile of small ones is bounded too.
+constexpr std::size_t kQueuedReplyOverhead = 64;
+/// A buffer that a large message has left larger than this is let go, or every link would keep the largest.
+constexpr std::size_t kKeptReadBuffer = 16 * 1024;
 /// From the connection to the WebSocket upgrade, or to the end of a download.
 constexpr std::chrono::seconds kOpeningTimeout{30};
 constexpr std::chrono::milliseconds kAcceptRetryDelay{100};
@@ -97,8 +103,8 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
   void Send(const std::string& json) override {
     if (m_closing) return;
     m_queue.push_back(kSecure ? json : m_hub.settings.cipher.EncodeFrame(json));
-    m_queuedBytes += m_queue.back().size();
-    if (m_queuedBytes > kMaxQueuedBytes) return Cut();
+    m_queuedBytes += Cost(m_queue.back());
+    if (m_queuedBytes - Cost(m_queue.front()) > kMaxWaitingBytes) return Cut();
     if (m_queue.size() == 1) WriteNext();
   }
 
@@ -116,6 +122,8 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
 
  private:
   static constexpr bool kSecure = std::is_same_v<Stream, TlsStream>;
+
+  static std::size_t Cost(const std::string& frame) { return frame.size() + kQueuedReplyOverhead; }
 
   /// A later call takes the place of an earlier one. A download ends by then, and a WebSocket link must have
   /// logged in, whatever it has sent or answered to pings.
@@ -166,6 +174,7 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
 
   void ReadFrame() {
     m_buffer.clear();
+    if (m_buffer.capacity() > kKeptReadBuffer) m_buffer.shrink_to_fit();
     m_socket.async_read(m_buffer, Then(&Connection::TakeFrame));
   }
 
@@ -187,7 +196,7 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
   }
 
   void FinishWrite() {
-    m_queuedBytes -= m_queue.front().size();
+    m_queuedBytes -= Cost(m_queue.front());
     m_queue.pop_front();
     WriteNext();
   }
@@ -200,6 +209,7 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
   http::response<http::string_body> m_response;
   /// Its first frame is the one being written.
   std::deque<std::string> m_queue;
+  /// The cost of all of the queue.
   std::size_t m_queuedBytes = 0;
   bool m_closing = false;
 };

@@ -1,4 +1,5 @@
 #include <deque>
+#include <fstream>
 #include <thread>
 
 #include "server/game_data.h"
@@ -12,6 +13,17 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+
+/// The most that the kernels at both ends of a loopback link hold of what the server has sent and the client
+/// has not read; beyond that, replies wait in the server.
+std::size_t SocketBuffers() {
+  std::size_t least = 0;
+  std::size_t first = 128 << 10;
+  std::size_t most = 4 << 20;
+  std::ifstream("/proc/sys/net/ipv4/tcp_wmem") >> least >> least >> most;
+  std::ifstream("/proc/sys/net/ipv4/tcp_rmem") >> least >> first;
+  return most + first;
+}
 
 const GameData& Shipped() {
   static const GameData data(SOURCE_ASSETS_DIR, "");
@@ -94,6 +106,47 @@ TEST_F(TransportTest, AFullServerMakesRoomByClosingTheOldestLinkThatHasNotLogged
   links[4].Tell(Message("heartbeat"));
   EXPECT_EQ(links[4].Next()["type"], "S2C_unlogined");
   EXPECT_TRUE(links[0].Ask("heartbeat", nullptr).contains("time"));
+}
+
+TEST_F(TransportTest, TheLargestRepliesReachAReaderAndOneThatStopsReadingIsClosedSoon) {
+  Start();
+  Link first = Connect();
+  first.LogIn("ann");
+  // Near the largest save that the server keeps, which the login carries.
+  const std::string blob(kMaxMessageBytes - 1024, 'x');
+  first.Tell(Message("preferences", {{"blob", blob}, {"data_ver", 1}}));
+  first.Ask("heartbeat", nullptr);
+
+  // The login and the largest replies that the game gets, all asked for before any is read.
+  Link ann = Connect();
+  const std::pair<std::string, Json> burst[] = {{"reg_login", LoginData("ann")},
+                                                {"ranking_v2", {{"name", "max_score"}}},
+                                                {"ranking_v2", {{"name", "credit"}}},
+                                                {"common_raffle_extra_info", {}},
+                                                {"info", {{"fields", {"basic", "personal"}}}}};
+  for (const auto& [name, data] : burst) ann.Tell(Message(name, data));
+  for (const auto& [name, data] : burst) {
+    const Json reply = ann.Next();
+    ASSERT_TRUE(reply.is_object()) << name;
+    EXPECT_EQ(reply["type"], "S2C_" + name);
+    EXPECT_EQ(reply["err"], "");
+    if (name == "reg_login") {
+      EXPECT_EQ(reply["data"]["preferences"]["blob"], blob);
+    }
+  }
+
+  // From here on it never reads. The server finds out before its replies fill the kernels' buffers and a
+  // megabyte more.
+  bool open = true;
+  for (std::size_t asked = 0; open && asked < SocketBuffers() + (1 << 20); asked += blob.size()) {
+    open = ann.Tell(Message("get_preference"));
+  }
+  // A link that the server has closed refuses the second write after that.
+  for (int beat = 0; open && beat < 250; ++beat) {
+    std::this_thread::sleep_for(20ms);
+    open = ann.Tell(Message("heartbeat"));
+  }
+  EXPECT_FALSE(open);
 }
 
 }  // namespace
