@@ -1,5 +1,6 @@
 #include "server/transport/listener.h"
 
+#include <algorithm>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
@@ -8,8 +9,8 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <deque>
-#include <set>
 #include <thread>
+#include <vector>
 
 #include "server/transport/certificate.h"
 
@@ -23,9 +24,14 @@ namespace websocket = beast::websocket;
 using Tcp = asio::ip::tcp;
 using beast::error_code;
 
-constexpr std::size_t kMaxLinks = 256;
-/// A client that lets this much pile up has stopped reading.
-constexpr std::size_t kMaxQueuedBytes = 4 * 1024 * 1024;
+/// A client that lets this much wait behind the reply on its way has stopped reading. That reply may be as
+/// large as any (a login with the largest save); what the game lets pile up behind it comes to a few
+/// kilobytes.
+constexpr std::size_t kMaxWaitingBytes = 64 * 1024;
+/// What a queued reply costs beside its bytes, so that a pile of small ones is bounded too.
+constexpr std::size_t kQueuedReplyOverhead = 64;
+/// A buffer that a large message has left larger than this is let go, or every link would keep the largest.
+constexpr std::size_t kKeptReadBuffer = 16 * 1024;
 /// From the connection to the WebSocket upgrade, or to the end of a download.
 constexpr std::chrono::seconds kOpeningTimeout{30};
 constexpr std::chrono::milliseconds kAcceptRetryDelay{100};
@@ -64,7 +70,8 @@ class Link : public Peer {
 struct Hub {
   Listener::Settings settings;
   MessageSink& sink;
-  std::set<Link*> links;
+  /// Those not cut yet, the oldest first.
+  std::vector<Link*> links;
 };
 
 /// One accepted socket, kept alive by its pending operations.
@@ -75,20 +82,17 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
   explicit Connection(Hub& hub, StreamArguments&&... arguments)
       : m_hub(hub),
         m_socket(std::forward<StreamArguments>(arguments)...),
-        m_openingTimer(m_socket.get_executor()) {
-    m_hub.links.insert(this);
+        m_loginTimer(m_socket.get_executor()) {
+    m_hub.links.push_back(this);
   }
 
   ~Connection() override {
     m_hub.sink.Leave(*this);
-    m_hub.links.erase(this);
+    std::erase(m_hub.links, this);
   }
 
   void Start() {
-    m_openingTimer.expires_after(kOpeningTimeout);
-    m_openingTimer.async_wait([weak = this->weak_from_this()](error_code cancelled) {
-      if (const auto self = weak.lock(); self && !cancelled) self->Cut();
-    });
+    CutUnlessLoggedInAfter(kOpeningTimeout);
     if constexpr (kSecure) {
       m_socket.next_layer().async_handshake(asio::ssl::stream_base::server, Then(&Connection::ReadRequest));
     } else {
@@ -99,8 +103,8 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
   void Send(const std::string& json) override {
     if (m_closing) return;
     m_queue.push_back(kSecure ? json : m_hub.settings.cipher.EncodeFrame(json));
-    m_queuedBytes += m_queue.back().size();
-    if (m_queuedBytes > kMaxQueuedBytes) return Cut();
+    m_queuedBytes += Cost(m_queue.back());
+    if (m_queuedBytes - Cost(m_queue.front()) > kMaxWaitingBytes) return Cut();
     if (m_queue.size() == 1) WriteNext();
   }
 
@@ -111,12 +115,24 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
 
   void Cut() override {
     m_closing = true;
+    std::erase(m_hub.links, this);
     error_code ignored;
     beast::get_lowest_layer(m_socket).close(ignored);
   }
 
  private:
   static constexpr bool kSecure = std::is_same_v<Stream, TlsStream>;
+
+  static std::size_t Cost(const std::string& frame) { return frame.size() + kQueuedReplyOverhead; }
+
+  /// A later call takes the place of an earlier one. A download ends by then, and a WebSocket link must have
+  /// logged in, whatever it has sent or answered to pings.
+  void CutUnlessLoggedInAfter(std::chrono::milliseconds delay) {
+    m_loginTimer.expires_after(delay);
+    m_loginTimer.async_wait([weak = this->weak_from_this()](error_code cancelled) {
+      if (const auto self = weak.lock(); self && !cancelled && !self->session.player) self->Cut();
+    });
+  }
 
   /// A completion handler that goes on with `step`, or cuts the link after an error.
   auto Then(void (Connection::*step)()) {
@@ -150,7 +166,7 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
   }
 
   void Join() {
-    m_openingTimer.cancel();
+    CutUnlessLoggedInAfter(m_hub.settings.loginTimeout);
     if (!kSecure) session.httpOrigin = "http://" + std::string(m_request[http::field::host]);
     m_hub.sink.Join(*this);
     ReadFrame();
@@ -158,6 +174,7 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
 
   void ReadFrame() {
     m_buffer.clear();
+    if (m_buffer.capacity() > kKeptReadBuffer) m_buffer.shrink_to_fit();
     m_socket.async_read(m_buffer, Then(&Connection::TakeFrame));
   }
 
@@ -179,19 +196,20 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
   }
 
   void FinishWrite() {
-    m_queuedBytes -= m_queue.front().size();
+    m_queuedBytes -= Cost(m_queue.front());
     m_queue.pop_front();
     WriteNext();
   }
 
   Hub& m_hub;
   websocket::stream<Stream, /*deflateSupported=*/false> m_socket;
-  asio::steady_timer m_openingTimer;
+  asio::steady_timer m_loginTimer;
   beast::flat_buffer m_buffer;
   http::request<http::empty_body> m_request;
   http::response<http::string_body> m_response;
   /// Its first frame is the one being written.
   std::deque<std::string> m_queue;
+  /// The cost of all of the queue.
   std::size_t m_queuedBytes = 0;
   bool m_closing = false;
 };
@@ -231,7 +249,7 @@ class Listener::Engine {
 
   void DropConnections() {
     const auto cutAll = [this] {
-      for (Link* link : m_hub.links) link->Cut();
+      for (Link* link : std::vector(m_hub.links)) link->Cut();
     };
     if (m_thread.joinable()) return asio::post(m_context, cutAll);
     cutAll();
@@ -267,9 +285,20 @@ class Listener::Engine {
         m_retryTimer.expires_after(kAcceptRetryDelay);
         return m_retryTimer.async_wait([this](error_code) { Accept(); });
       }
-      if (m_hub.links.size() < kMaxLinks) Admit(std::move(socket));
+      if (MakeRoom()) Admit(std::move(socket));
       Accept();
     });
+  }
+
+  /// False when every link has logged in. Otherwise a crowd of links that never log in would shut out every
+  /// player until they go.
+  bool MakeRoom() {
+    if (m_hub.links.size() < kMaxLinks) return true;
+    const auto idle =
+        std::ranges::find_if(m_hub.links, [](const Link* link) { return !link->session.player; });
+    if (idle == m_hub.links.end()) return false;
+    (*idle)->Cut();
+    return true;
   }
 
   void Admit(Tcp::socket socket) {

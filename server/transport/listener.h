@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -15,6 +17,11 @@ namespace Server {
 /// framing is closed; the others never notice.
 class Listener {
  public:
+  /// Links at once. When they are all taken, the oldest that has not logged in makes room for a new one.
+  static constexpr std::size_t kMaxLinks = 256;
+  /// The game logs in as soon as it has connected.
+  static constexpr std::chrono::milliseconds kLoginTimeout{10'000};
+
   struct Settings {
     std::string address;
     std::uint16_t port = 0;
@@ -23,6 +30,8 @@ class Listener {
     Cipher cipher;
     std::string documentPath;
     std::string document;
+    /// A WebSocket link that has not logged in this long after it opened is closed, whatever it sends.
+    std::chrono::milliseconds loginTimeout = kLoginTimeout;
   };
 
   Listener(Settings settings, MessageSink& sink);

@@ -41,7 +41,10 @@ WireClient::WireClient(int port, const std::filesystem::path& certificate) : m_p
   if (BIO_do_handshake(m_link.get()) != 1) throw std::runtime_error("No TLS handshake");
 }
 
-void WireClient::Write(const std::string& bytes) { BIO_write(m_link.get(), bytes.data(), bytes.size()); }
+bool WireClient::Write(const std::string& bytes) {
+  std::size_t written = 0;
+  return BIO_write_ex(m_link.get(), bytes.data(), bytes.size(), &written) == 1 && written == bytes.size();
+}
 
 std::string WireClient::Read(std::size_t count) {
   std::string bytes(count, '\0');
@@ -65,13 +68,13 @@ void WireClient::Upgrade() {
   if (!response.starts_with("HTTP/1.1 101")) throw std::runtime_error(response);
 }
 
-void WireClient::WriteFrame(const std::string& payload, bool text) {
+bool WireClient::WriteFrame(const std::string& payload, bool text) {
   const std::size_t size = payload.size();
   const int lengthBytes = size < kLength16 ? 0 : size <= 0xFFFF ? 2 : 8;
   std::string frame(1, text ? kTextFrame : kBinaryFrame);
   frame += static_cast<char>(kMasked | (lengthBytes == 0 ? size : lengthBytes == 2 ? kLength16 : kLength64));
   for (int byte = lengthBytes - 1; byte >= 0; --byte) frame += static_cast<char>(size >> 8 * byte);
-  Write(frame + std::string(4, '\0') + payload);  // A mask of zeros leaves the payload as it is.
+  return Write(frame + std::string(4, '\0') + payload);  // A mask of zeros leaves the payload as it is.
 }
 
 std::optional<std::string> WireClient::ReadFrame(bool text) {

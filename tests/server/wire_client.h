@@ -16,12 +16,13 @@ class WireClient {
   /// Speaks TLS and trusts only `certificate`, unless that is empty. Throws when it cannot connect.
   WireClient(int port, const std::filesystem::path& certificate);
 
-  void Write(const std::string& bytes);
+  /// False once the server has closed the link; the first write after that may still seem to succeed.
+  bool Write(const std::string& bytes);
   /// Everything up to the end of the connection.
   std::string ReadAll();
 
   void Upgrade();
-  void WriteFrame(const std::string& payload, bool text);
+  bool WriteFrame(const std::string& payload, bool text);
   /// Nothing once the server has closed the link.
   std::optional<std::string> ReadFrame(bool text);
 

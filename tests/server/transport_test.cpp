@@ -1,0 +1,153 @@
+#include <deque>
+#include <fstream>
+#include <thread>
+
+#include "server/game_data.h"
+#include "server/game_service.h"
+#include "server/transport/listener.h"
+#include "tests/server/service_fixture.h"
+#include "tests/server/wire_client.h"
+
+namespace Server {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+/// The most that the kernels at both ends of a loopback link hold of what the server has sent and the client
+/// has not read; beyond that, replies wait in the server.
+std::size_t SocketBuffers() {
+  std::size_t least = 0;
+  std::size_t first = 128 << 10;
+  std::size_t most = 4 << 20;
+  std::ifstream("/proc/sys/net/ipv4/tcp_wmem") >> least >> least >> most;
+  std::ifstream("/proc/sys/net/ipv4/tcp_rmem") >> least >> first;
+  return most + first;
+}
+
+const GameData& Shipped() {
+  static const GameData data(SOURCE_ASSETS_DIR, "");
+  return data;
+}
+
+/// A player's plain link, whose frames are enciphered.
+class Link : public WireClient {
+ public:
+  explicit Link(int port) : WireClient(port, "") { Upgrade(); }
+
+  /// False once the server has closed the link.
+  bool Tell(const std::string& text) { return WriteFrame(Shipped().cipher.EncodeFrame(text), false); }
+
+  /// Null once the link is closed.
+  Json Next() {
+    const auto frame = ReadFrame(false);
+    return frame ? Json::parse(Shipped().cipher.DecodeFrame(*frame).value()) : Json();
+  }
+
+  Json Ask(const std::string& name, const Json& data) {
+    Tell(Message(name, data));
+    return Next().at("data");
+  }
+
+  Json LogIn(const std::string& device) { return Ask("reg_login", LoginData(device)); }
+};
+
+/// The service over a database in memory, behind a plain listener on a loopback port.
+class TransportTest : public testing::Test {
+ protected:
+  void Start(std::chrono::milliseconds loginTimeout = Listener::kLoginTimeout) {
+    listener.emplace(Listener::Settings{.address = "127.0.0.1",
+                                        .cipher = Shipped().cipher,
+                                        .documentPath = Shipped().tablesPath,
+                                        .document = Shipped().tablesSealed,
+                                        .loginTimeout = loginTimeout},
+                     service);
+    listener->RunInBackground();
+  }
+
+  Link Connect() { return Link(listener->Port()); }
+
+  Database database{Database::kInMemory};
+  GameService service{Shipped(), database, {.seed = 1}};
+  std::optional<Listener> listener;
+};
+
+TEST_F(TransportTest, ALinkThatDoesNotLogInSoonIsClosedHoweverMuchItTalks) {
+  constexpr auto kTimeout = 300ms;
+  Start(kTimeout);
+  Link player = Connect();
+  player.LogIn("ann");
+
+  Link idler = Connect();
+  const auto opened = Clock::now();
+  bool open = true;
+  while (open && Clock::now() - opened < kTimeout + 5s) {
+    open = idler.Tell(Message("heartbeat")) && idler.Next()["type"] == "S2C_unlogined";
+    std::this_thread::sleep_for(20ms);
+  }
+  const auto lasted = Clock::now() - opened;
+  EXPECT_FALSE(open);
+  EXPECT_GE(lasted, kTimeout);
+  EXPECT_LT(lasted, kTimeout + 2s);
+  EXPECT_TRUE(player.Ask("heartbeat", nullptr).contains("time"));
+}
+
+TEST_F(TransportTest, AFullServerMakesRoomByClosingTheOldestLinkThatHasNotLoggedIn) {
+  Start();
+  std::deque<Link> links;
+  links.emplace_back(listener->Port()).LogIn("ann");
+  while (links.size() < Listener::kMaxLinks) links.emplace_back(listener->Port());
+
+  for (std::size_t newcomer = 1; newcomer <= 3; ++newcomer) {
+    Link& entrant = links.emplace_back(listener->Port());
+    EXPECT_EQ(entrant.LogIn("player " + std::to_string(newcomer))["login_cnt"], 1);
+    EXPECT_TRUE(links[newcomer].Next().is_null()) << newcomer;
+  }
+  links[4].Tell(Message("heartbeat"));
+  EXPECT_EQ(links[4].Next()["type"], "S2C_unlogined");
+  EXPECT_TRUE(links[0].Ask("heartbeat", nullptr).contains("time"));
+}
+
+TEST_F(TransportTest, TheLargestRepliesReachAReaderAndOneThatStopsReadingIsClosedSoon) {
+  Start();
+  Link first = Connect();
+  first.LogIn("ann");
+  // Near the largest save that the server keeps, which the login carries.
+  const std::string blob(kMaxMessageBytes - 1024, 'x');
+  first.Tell(Message("preferences", {{"blob", blob}, {"data_ver", 1}}));
+  first.Ask("heartbeat", nullptr);
+
+  // The login and the largest replies that the game gets, all asked for before any is read.
+  Link ann = Connect();
+  const std::pair<std::string, Json> burst[] = {{"reg_login", LoginData("ann")},
+                                                {"ranking_v2", {{"name", "max_score"}}},
+                                                {"ranking_v2", {{"name", "credit"}}},
+                                                {"common_raffle_extra_info", {}},
+                                                {"info", {{"fields", {"basic", "personal"}}}}};
+  for (const auto& [name, data] : burst) ann.Tell(Message(name, data));
+  for (const auto& [name, data] : burst) {
+    const Json reply = ann.Next();
+    ASSERT_TRUE(reply.is_object()) << name;
+    EXPECT_EQ(reply["type"], "S2C_" + name);
+    EXPECT_EQ(reply["err"], "");
+    if (name == "reg_login") {
+      EXPECT_EQ(reply["data"]["preferences"]["blob"], blob);
+    }
+  }
+
+  // From here on it never reads. The server finds out before its replies fill the kernels' buffers and a
+  // megabyte more.
+  bool open = true;
+  for (std::size_t asked = 0; open && asked < SocketBuffers() + (1 << 20); asked += blob.size()) {
+    open = ann.Tell(Message("get_preference"));
+  }
+  // A link that the server has closed refuses the second write after that.
+  for (int beat = 0; open && beat < 250; ++beat) {
+    std::this_thread::sleep_for(20ms);
+    open = ann.Tell(Message("heartbeat"));
+  }
+  EXPECT_FALSE(open);
+}
+
+}  // namespace
+}  // namespace Server
