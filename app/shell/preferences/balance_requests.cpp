@@ -13,6 +13,9 @@ namespace {
 
 /// A list of the requests as they go on the wire, oldest first; absent when none waits.
 constexpr char kStoreKey[] = "PreferencesMgr_waitingBalanceRequests";
+/// The server's answer to a request that it cannot write just now, as on a full disk. Any other "err" is
+/// final.
+constexpr std::string_view kCannotSaveNow = "CANNOT SAVE NOW";
 
 JsonValue ToJson(const BalanceRequests::Request& request) {
   return std::visit(
@@ -79,11 +82,38 @@ void BalanceRequests::SendDue() {
     }
     const bool isTaken = std::visit([](const auto& message) { return message.Send(); }, next->request);
     if (!isTaken) break;
+    m_unanswered.push_back(next->request);
     next = m_waiting.erase(next);
     isChanged = true;
   }
   if (isChanged) Store();
 }
+
+void BalanceRequests::OnLogin() {
+  m_unanswered.clear();
+  SendDue();
+}
+
+template <class Message>
+void BalanceRequests::Settle(const std::string& err) {
+  const auto answered = std::ranges::find_if(
+      m_unanswered, [](const Request& request) { return std::holds_alternative<Message>(request); });
+  if (answered == m_unanswered.end()) return;
+  if (err == kCannotSaveNow) {
+    LogUtil::LogFormat("[BalanceRequests]The server cannot save {0} now; it is asked again at the next login",
+                       ToJson(*answered).Dump());
+    m_waiting.push_back({*answered});
+    Store();
+  }
+  m_unanswered.erase(answered);
+}
+
+void BalanceRequests::Answer(const S2C_update_credit& reply) {
+  if (reply.err.empty() && std::exchange(m_isBalancesExpected, false)) return;
+  Settle<C2S_update_credit>(reply.err);
+}
+
+void BalanceRequests::Answer(const S2C_update_usd& reply) { Settle<C2S_update_usd>(reply.err); }
 
 void BalanceRequests::Store() const {
   if (m_waiting.empty()) return PrefsUtil::DeleteKey(kStoreKey);

@@ -190,15 +190,18 @@ void PreferencesMgr::OnInfo(const S2C_info& reply) {
 }
 
 void PreferencesMgr::OnUpdateUSD(const S2C_update_usd& reply) {
+  m_balanceRequests.Answer(reply);
   if (reply.err.empty() && IsLoaded()) UpdateUSD(reply.data->usd);
 }
 
 void PreferencesMgr::OnUpdateCredit(const S2C_update_credit& reply) {
+  m_balanceRequests.Answer(reply);
   if (reply.err.empty() && IsLoaded()) UpdateCredit(reply.data->credit);
 }
 
 void PreferencesMgr::OnLogin(const S2C_reg_login& reply) {
   if (!reply.err.empty() || !reply.data) return;
+  if (LoginCtrl::Instance && LoginCtrl::Instance->isReloginAsked) m_balanceRequests.ExpectBalances();
   m_sync.QueueSentAfter(reply.data->preferences ? reply.data->preferences->data_ver : 0);
 }
 

@@ -61,9 +61,9 @@ class PreferencesMgr : public BaseMgr<PreferencesMgr>, private Subscriber {
   double USD = 0;
   int credit = 0;  ///< Diamonds.
 
-  /// Asks the server for a change, naming the table cell that it comes from. A request that the link refuses
-  /// waits for the next login, of this run or a later one; one that has gone out is never sent again, so
-  /// nothing is paid twice.
+  /// Asks the server for a change, naming the table cell that it comes from. A request that the link refuses,
+  /// or that the server cannot save just now, waits for the next login, of this run or a later one; one that
+  /// the server has answered otherwise, or never answered, is not sent again, so nothing is paid twice.
   void SaveCredit(int change, RecordPos vo, std::string_view fieldName);
   /// For a reward that is recorded as taken before its flow books it with `SaveCredit`: should this run end
   /// first, the next login asks for it.
@@ -193,7 +193,7 @@ class PreferencesMgr : public BaseMgr<PreferencesMgr>, private Subscriber {
   void OnUpdateCredit(const Protocol::S2C_update_credit& reply);
   void OnLogin(const Protocol::S2C_reg_login& reply);
   static Protocol::C2S_update_credit CreditRequest(int change, RecordPos vo, std::string_view fieldName);
-  void SendWaitingBalanceRequests() { m_balanceRequests.SendDue(); }
+  void SendWaitingBalanceRequests() { m_balanceRequests.OnLogin(); }
 
   Nullable<Protocol::Preferences> m_preferences;
   /// Raised by each flush that sends a change.

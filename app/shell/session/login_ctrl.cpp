@@ -131,7 +131,7 @@ void LoginCtrl::SendLoginReq() {
   if (host.isProxy()) data.network_config.push_back("Proxy");
   if (host.isVPN()) data.network_config.push_back("VPN");
   data.d = host.debug();
-  data.relogin = IsReLogin();
+  data.relogin = isReloginAsked = IsReLogin();
   data.game_settings = true;
   if (m_isWss) data.game_settings_info = GameSettingsReqInfo{LoginCache::OpenWssGameConfig(), true};
   data.extra_fields = {C2S_info::field_invite_wakeup, C2S_info::field_invite};

@@ -41,6 +41,9 @@ class LoginCtrl : public BaseCtrl {
 
   /// The game-settings download was given up, so the game goes on with the document that it has.
   bool isUpdateConfigFailed = false;
+  /// Whether the last login sent was a relogin, which the server answers with the reply and then the
+  /// balances.
+  bool isReloginAsked = false;
 
  private:
   void OnInit() override;

@@ -3,6 +3,7 @@
 #include "app/shell/startup/project_application.h"
 #include "framework/util/prefs_util.h"
 #include "tests/app/shell/shell_fixture.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/recorder.h"
 
 namespace ProjectApp {
@@ -168,6 +169,83 @@ TEST_F(Saving, BalanceRequestsThatARunLeavesGoOutAtTheNextStartInOrderAndOnce) {
   Restart();
   EXPECT_EQ(Logged("The stored requests cannot be read"), 1);
   log.errors.clear();
+}
+
+TEST_F(Saving, OnlyARequestThatTheServerCannotSaveNowGoesOutAgainAtTheNextLogin) {
+  Start();
+  const FishVO& fish = *FishVOModel::Instance().GetList().front();
+  const auto refuse = [&](const char* type, const char* err) { Push(type, JsonValue(), err); };
+  for (const int change : {10, 20, 30}) Prefs().SaveCredit(change, fish, "diamonds");
+  Prefs().SaveUSD(0.5f, fish, "gold", fish, "gold");
+  game->Wait(0.1);
+  refuse("S2C_update_credit", "CANNOT SAVE NOW");
+  refuse("S2C_update_credit", "TOO MANY CATCHES");
+  refuse("S2C_update_usd", "CANNOT SAVE NOW");
+  Push("S2C_update_credit", JsonValue::Object({{"credit", 130}}));
+  game->Wait(0.1);
+
+  // The balances that follow a relogin answer no request.
+  Relogin();
+  Push("S2C_update_credit", JsonValue::Object({{"credit", 130}}));
+  refuse("S2C_update_credit", "CANNOT SAVE NOW");
+  Push("S2C_update_usd", JsonValue::Object({{"usd", 2.5}}));
+  game->Wait(0.1);
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 20, 30, 10));
+  EXPECT_THAT(Changes("C2S_update_usd"), ElementsAre(0.5, 0.5));
+
+  // One that its link never answered may have been paid.
+  Relogin();
+  game->Wait(0.1);
+  Relogin();
+  game->Wait(0.1);
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 20, 30, 10, 10));
+  EXPECT_THAT(Changes("C2S_update_usd"), ElementsAre(0.5, 0.5));
+  EXPECT_EQ(Prefs().credit, 130);
+}
+
+/// The game on its own server, whose disk can be filled.
+class FullDiskSaving : public ShellTest {
+ protected:
+  ~FullDiskSaving() override { game.reset(); }
+
+  Testing::SqliteFullDisk disk;
+};
+
+TEST_F(FullDiskSaving, ACatchThatTheServerCannotKeepArrivesOnceAtTheNextLogin) {
+  Start();
+  // A fish of the first place, which a new line reaches. Each start reads the tables again.
+  constexpr int kFishRow = 9;
+  const auto fish = [] { return FishVOModel::Instance().GetList().at(kFishRow); };
+  const int diamonds = fish()->diamonds;
+  ASSERT_GT(diamonds, 0);
+  const int before = Prefs().credit;
+  const auto catchOnFullDisk = [&](bool isSaveLost) {
+    disk.SetFull(true);
+    Prefs().SaveCredit(diamonds, *fish(), "diamonds");
+    if (isSaveLost) {
+      Prefs().SetExp(Prefs().Exp() + 1);
+      Prefs().ImmediatelySendSave();
+    }
+    game->Wait(1);
+    disk.SetFull(false);
+  };
+
+  // At the next start.
+  catchOnFullDisk(false);
+  EXPECT_EQ(Prefs().credit, before) << "paid while the server could not write";
+  Restart();
+  game->WaitUntil([&] { return Prefs().credit != before; }, 2);
+  EXPECT_EQ(Prefs().credit, before + diamonds);
+
+  // At the relogin that follows the server's ending the link of a save that it could not keep.
+  catchOnFullDisk(true);
+  EXPECT_TRUE(game->WaitUntil([&] { return Prefs().credit != before + diamonds; }, kPatience));
+  EXPECT_EQ(Prefs().credit, before + 2 * diamonds);
+  EXPECT_GE(Logged("LoginSucceed"), 3) << "a relogin";
+
+  Restart();
+  game->Wait(2);
+  EXPECT_EQ(Prefs().credit, before + 2 * diamonds);
 }
 
 TEST_F(Saving, TheServerChangesOnlyTheBalancesThatItNames) {
