@@ -51,6 +51,11 @@ bool IsQuitRequested() { return Immortal<State>().isQuitRequested; }
 int ExitCode() { return Immortal<State>().exitCode; }
 bool IsShuttingDown() { return Immortal<State>().isShuttingDown; }
 
+void BeginAnew() {
+  State& state = Immortal<State>();
+  state = {.steps = std::move(state.steps)};
+}
+
 void Shutdown() {
   if (std::exchange(Immortal<State>().isShuttingDown, true)) return;
   for (const Phase phase : {Phase::Quit, Phase::Teardown, Phase::Shutdown}) {

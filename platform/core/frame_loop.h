@@ -45,6 +45,9 @@ int ExitCode();
 void Shutdown();
 /// True from the moment `Shutdown` begins.
 bool IsShuttingDown();
+/// After `Shutdown`, lets frames run again, and a later `Shutdown` close what they open, as in a new
+/// process. For a program that runs one world after another, as a test program does.
+void BeginAnew();
 
 }  // namespace FrameLoop
 }  // namespace Platform
