@@ -90,6 +90,12 @@ struct TestApplication : KApplication {
 };
 
 struct ApplicationTest : testing::Test {
+  // The notes of the quit that closed the previous test's world, and its failing hook, are not this test's.
+  ApplicationTest() {
+    g_calls.Take();
+    g_failingHook.clear();
+  }
+
   static void Launch() {
     EngineLauncher::SetEnterAppMainFunc([] {
       App::InitApplication(

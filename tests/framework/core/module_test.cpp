@@ -54,6 +54,12 @@ struct InfoUICtrl : BaseUICtrl {
 };
 
 struct ModuleTest : testing::Test {
+  // What the previous test's modules noted, up to their disposal with its world, is not this test's.
+  ModuleTest() {
+    g_calls.Take();
+    g_calls.count = 0;
+  }
+
   ModuleMgr& modules = ModuleMgr::Instance();
   LogCapture log;
 };

@@ -45,6 +45,7 @@ struct FlakyChannel : BaseChannel {
 class WSNetMgrTest : public testing::TestWithParam<Security> {
  protected:
   void SetUp() override {
+    FlakyChannel::isOnline = true;
     EncryptConst::AES_Key = "0123456789abcdef";
     EncryptConst::AES_IVector = "fedcba9876543210";
     Channel::Init(std::make_unique<FlakyChannel>());

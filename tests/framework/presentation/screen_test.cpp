@@ -125,6 +125,9 @@ struct ScreenApplication : KApplication {
 
 struct ScreenTest : testing::Test {
   void SetUp() override {
+    // What the previous test's screens noted as its world closed is not this test's.
+    g_calls.Take();
+    g_calls.count = 0;
     UseTestAssets();
     EngineLauncher::SetEnterAppMainFunc([] {
       App::InitApplication(
