@@ -52,6 +52,14 @@ void BeginFrame(double elapsed) {
   g_time += g_delta;
 }
 
+void Reset() {
+  g_time = g_delta = g_unscaledTime = g_unscaledDelta = 0;
+  g_scale = 1;
+  g_frames = g_fixedSteps = 0;
+  g_inFixedStep = false;
+  g_virtualEpoch.reset();
+}
+
 bool NextFixedStep() {
   constexpr double kRounding = 1e-9;
   g_inFixedStep = (g_fixedSteps + 1) * kFixedStep <= g_time + kRounding;

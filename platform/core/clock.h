@@ -33,6 +33,8 @@ int UtcOffset(double wallTime);
 
 // For the frame loop.
 void BeginFrame(double elapsed);
+/// Back to time 0 of frame 0 at a scale of 1, on the system's wall time.
+void Reset();
 /// Enters the next fixed step that game time has reached; false, and back in the frame, when there is none.
 bool NextFixedStep();
 

@@ -56,6 +56,13 @@ void BeginAnew() {
   state = {.steps = std::move(state.steps)};
 }
 
+void Reset() {
+  State& state = Immortal<State>();
+  state.isQuitRequested = state.isShuttingDown = false;
+  state.exitCode = 0;
+  Clock::Reset();
+}
+
 void Shutdown() {
   if (std::exchange(Immortal<State>().isShuttingDown, true)) return;
   for (const Phase phase : {Phase::Quit, Phase::Teardown, Phase::Shutdown}) {

@@ -27,6 +27,7 @@ class InputRouter {
  public:
   InputRouter() {
     FrameLoop::AddStep(Phase::Input, [] { Immortal<InputRouter>().Deliver(); });
+    FrameLoop::AddStep(Phase::Shutdown, [] { Immortal<InputRouter>() = {}; });
   }
 
   std::array<InputHandler*, 3> handlers{};

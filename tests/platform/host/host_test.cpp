@@ -130,6 +130,7 @@ TEST(Host, WindowFitsTheDisplayAndKeepsTheScreensShapeWhenResized) {
 }
 
 TEST(Host, NoFrameRunsWhileMinimised) {
+  Witness::heard.clear();
   const VirtualDisplay display;
   Host host({.title = "host-test"});
   std::jthread player;
@@ -141,7 +142,7 @@ TEST(Host, NoFrameRunsWhileMinimised) {
         PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
       });
     }
-    if (Clock::FrameCount() == 5) FrameLoop::RequestQuit(7);
+    if (Clock::FrameCount() >= 5) FrameLoop::RequestQuit(7);  // At once if the clock began elsewhere.
   };
   EXPECT_EQ(host.Run(), 7);
   using testing::Pair;
@@ -160,11 +161,12 @@ TEST(Host, OpensTheSoundDeviceWithTheFirstFrameAfterTheWindow) {
 }
 
 TEST(Host, SleepsToTheFrameRateAndQuitsInOrderOnASignal) {
+  Witness::heard.clear();
   Host host({.isHeadless = true, .screenWidth = 1000, .screenHeight = 1280});
   EXPECT_EQ(Display::Width(), 720);
   Display::Settings().targetFrameRate = 30;
   SceneObject::Create("witness")->AddComponent<Witness>()->onUpdate = [] {
-    if (Clock::FrameCount() == 7) raise(SIGTERM);
+    if (Clock::FrameCount() >= 7) raise(SIGTERM);
   };
   EXPECT_EQ(host.Run(), 0);
   EXPECT_GE(Clock::UnscaledTime(), 0.19);

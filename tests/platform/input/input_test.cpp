@@ -75,4 +75,16 @@ TEST(Input, KeyThatNobodyTookIsPolledForOneFrame) {
   EXPECT_FALSE(Input::WasKeyPressed(Key::Back));
 }
 
+TEST(Input, AQuitLetsGoOfThePointerAndOfWhatIsQueued) {
+  Input::QueuePointerDown({10, 80});
+  RunFrames();
+  Input::QueueKey(Key::Back);
+  FrameLoop::Shutdown();
+  FrameLoop::Reset();
+  EXPECT_FALSE(Input::IsPointerHeld());
+  EXPECT_EQ(Input::PointerPosition(), Vec2(0, 0));
+  RunFrames();
+  EXPECT_FALSE(Input::WasKeyPressed(Key::Back));
+}
+
 }  // namespace

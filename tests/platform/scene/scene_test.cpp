@@ -53,6 +53,7 @@ void ExpectNear(Vec3 actual, Vec3 expected) {
 }
 
 TEST(Scene, RunsHooksInOrderFromTheFirstActivationToShutdown) {
+  g_calls.clear();
   const auto prototype = SceneObject::CreatePrototype("fish");
   SceneObject::Create("fin", prototype)->AddComponent<Probe>();
   RunFrames();
@@ -328,6 +329,7 @@ Routine Outer() {
 }
 
 TEST(Routine, NestsWaitsAndPassesFailuresOutwards) {
+  g_calls.clear();
   Testing::LogCapture log;
   const Trackable owner;
   const RoutineId id = StartRoutine(owner, Outer());
@@ -355,6 +357,7 @@ Routine DropHolder(std::unique_ptr<RoutineHolder>* holder) {
 }
 
 TEST(Routine, OneThatEndsWhatHoldsItInItsFirstRunGoesOn) {
+  g_calls.clear();
   const Trackable owner;
   auto holder = std::make_unique<RoutineHolder>();
   holder->routine.emplace(DropHolder(&holder));

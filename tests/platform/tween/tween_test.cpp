@@ -98,10 +98,11 @@ TEST(Tween, AShakeStaysWithinItsStrengthAndComesToRest) {
   camera->SetLocalPosition(rest);
   const Tween shake = Tweens::ShakePosition(camera, 1, Vec3(0.5f));
   float farthest = 0;
-  while (shake.IsActive()) {
+  for (int frame = 0; shake.IsActive() && frame < 10 * 60; ++frame) {  // It lasts a second.
     RunFrames();
     farthest = std::max(farthest, glm::distance(camera->LocalPosition(), rest));
   }
+  EXPECT_FALSE(shake.IsActive());
   EXPECT_NEAR(farthest, 0.45f, 0.06f);
   EXPECT_EQ(camera->LocalPosition(), rest);
 }
