@@ -51,11 +51,6 @@ bool IsQuitRequested() { return Immortal<State>().isQuitRequested; }
 int ExitCode() { return Immortal<State>().exitCode; }
 bool IsShuttingDown() { return Immortal<State>().isShuttingDown; }
 
-void BeginAnew() {
-  State& state = Immortal<State>();
-  state = {.steps = std::move(state.steps)};
-}
-
 void Reset() {
   State& state = Immortal<State>();
   state.isQuitRequested = state.isShuttingDown = false;

@@ -45,9 +45,6 @@ int ExitCode();
 void Shutdown();
 /// True from the moment `Shutdown` begins.
 bool IsShuttingDown();
-/// After `Shutdown`, lets frames run again, and a later `Shutdown` close what they open, as in a new
-/// process. For a program that runs one world after another, as a test program does.
-void BeginAnew();
 /// After `Shutdown`, readies the loop for another run in the same process, as a new process finds it: no quit
 /// asked for and the clock at its start. The steps stay; what `Shutdown` released is made again on its next
 /// use.

@@ -8,4 +8,3 @@ target_sources(${name} PRIVATE ${host_classes}/com/keltrin/host/Player.class)
 target_link_libraries(${name} PRIVATE jni_headers ${CMAKE_DL_LIBS})
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/android_channel_test.cpp PROPERTIES
   COMPILE_DEFINITIONS "JVM_LIBRARY=\"${JAVA_HOME}/lib/server/libjvm.so\";HOST_CLASSES=\"${host_classes}\"")
-include(${PROJECT_SOURCE_DIR}/tests/framework/support/world.cmake)

@@ -1,6 +1,9 @@
-#include "tests/framework/support/framework_world.h"
+#pragma once
 
-#include <optional>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 #include <tuple>
 
 #include "framework/core/app_const.h"
@@ -16,15 +19,11 @@
 #include "framework/resources/ab_pak.h"
 #include "framework/util/path_util.h"
 #include "framework/util/sealed_text.h"
-#include "platform/audio/audio.h"
-#include "platform/core/frame_loop.h"
 #include "platform/core/handle.h"
-#include "platform/device/crash_reporter.h"
-#include "platform/device/data_folder.h"
-#include "platform/device/display.h"
+#include "tests/support/platform_world.h"
 
 namespace Testing {
-namespace {
+namespace FrameworkWorld {
 
 using namespace Keltrin;
 
@@ -40,10 +39,8 @@ class Saved {
   std::tuple<T...> m_values;
 };
 
-/// The framework's settings that a launch, a channel or a test changes, as the program began with them.
+/// The framework's settings that a launch, a channel or a test changes.
 struct Settings {
-  Settings() = default;
-
   Saved<std::string, ChannelType, std::string, bool, std::string, std::int64_t> appInfo{
       AppInfoConst::AppName,   AppInfoConst::ChannelType, AppInfoConst::ChannelName,
       AppInfoConst::IsRelease, AppInfoConst::AppVersion,  AppInfoConst::BundleVersionCode};
@@ -89,7 +86,7 @@ struct Settings {
   Saved<std::string, std::string, std::string, std::string, std::string> crashReports{
       BuglySDK::AppIDForAndroid, BuglySDK::AppIDForiOS, BuglySDK::ChannelName, BuglySDK::AppVersion,
       BuglySDK::User};
-  Saved<std::map<std::string, ABBuildPakType>, std::map<std::string, std::string>> resources{
+  Saved<std::map<std::string, ABBuildPakType>, std::map<std::string, std::string>> bundles{
       ABPakConst::PakTypeDic, ABPakConst::OneSharedPakDic};
   Saved<bool, bool, int> presentation{ProfilerSampler::IsUseProfilerSampler, ProfilerSampler::IsRecording,
                                       PosSortingOrder2D::BasicsSortingNumer};
@@ -97,53 +94,41 @@ struct Settings {
   void Restore() {
     std::apply([](auto&... saved) { (saved.Restore(), ...); },
                std::tie(appInfo, project, appPackage, appModes, appState, session, launcher, device, net,
-                        crashReports, resources, presentation));
+                        crashReports, bundles, presentation));
   }
 };
 
-std::optional<Settings>& InitialSettings() {
-  static std::optional<Settings> settings;
-  return settings;
-}
+}  // namespace FrameworkWorld
 
-// Each program that compiles this file resets after each of its tests.
-const bool g_isResetAfterEachTest = (FrameworkWorld::ResetAfterEachTest(), true);
-
-}  // namespace
-
-void FrameworkWorld::ResetAfterEachTest() {
-  testing::UnitTest::GetInstance()->listeners().Append(new FrameworkWorld);
-}
-
-void FrameworkWorld::Reset() {
-  // The quit: the application closes its modules and managers, the scene and its timers, tweens and routines
-  // go, and every singleton is released.
-  FrameLoop::Shutdown();
-  FrameLoop::BeginAnew();
-  Channel::Dispose();
-  KApplication::onBeforeRestart.Clear();
-  KeltrinPlugin::EngineLauncher::SetEnterAppMainFunc({});
-  if (InitialSettings()) InitialSettings()->Restore();
-  DataFolder::Close();
-  // What the platform's stand-ins for the device noted.
-  Display::Reset();
-  Audio::History().clear();
-  CrashReporter::Get() = {};
-}
-
-void FrameworkWorld::OnTestProgramStart(const testing::UnitTest&) {
-  InitialSettings().emplace();
-  Reset();
-  m_liveAtStart = Trackable::LiveCount();
-}
-
-void FrameworkWorld::OnTestEnd(const testing::TestInfo& test) {
-  Reset();
-  const std::size_t live = Trackable::LiveCount();
-  if (live > m_liveAtStart) {
-    ADD_FAILURE() << test.test_suite_name() << "." << test.name() << " left " << live - m_liveAtStart
-                  << " living objects behind after the quit";
-  }
+/// A reset that brings the framework's world down after a test, and back up as a new process finds it:
+/// - `ResetPlatformWorld` runs the quit: the application closes its models, controllers and managers; the
+///   scene's roots go, the launcher, the event system, "[EngineSingleton]" and the channel's object among
+///   them, with the timers, tweens and routines; and every singleton is released, the manager and module
+///   registries and the buses with their listeners included; the stored settings and the scratch data folder
+///   go with the rest of the platform's world;
+/// - the framework's settings (the app info, the project's identity, the modes and versions, the session's
+///   flags, the platform stood in, the server addresses and keys, the crash reporter's details and the bundle
+///   tables) return to what they were when the reset was made, before the first test;
+/// - the launcher's entry is forgotten.
+/// A test that leaves more living objects behind than there were before it fails.
+inline std::function<void()> FrameworkWorldReset() {
+  struct Start {
+    FrameworkWorld::Settings settings;
+    std::size_t liveCount = 0;
+  };
+  const auto start = std::make_shared<Start>();
+  const auto reset = [start] {
+    ResetPlatformWorld();
+    KeltrinPlugin::EngineLauncher::SetEnterAppMainFunc({});
+    start->settings.Restore();
+  };
+  reset();
+  start->liveCount = Platform::Trackable::LiveCount();
+  return [start, reset] {
+    reset();
+    const std::size_t live = Platform::Trackable::LiveCount();
+    if (live > start->liveCount) ADD_FAILURE() << live - start->liveCount << " objects outlived the quit";
+  };
 }
 
 }  // namespace Testing
