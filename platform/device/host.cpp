@@ -36,6 +36,7 @@ SteadyClock::duration TargetFrameLength() {
 class Host::QuitSignals {
  public:
   QuitSignals() {
+    isSignalled = false;  // What an earlier host was sent was meant for its run.
     struct sigaction action {};
     action.sa_handler = [](int) { isSignalled = true; };
     action.sa_flags = SA_RESETHAND | SA_RESTART;

@@ -173,6 +173,22 @@ TEST(Host, SleepsToTheFrameRateAndQuitsInOrderOnASignal) {
   EXPECT_THAT(Witness::heard, testing::ElementsAre(testing::Pair("quit", 7)));
 }
 
+TEST(Host, ASignalEndsOnlyTheRunOfTheHostThatCaughtIt) {
+  {
+    Host host({.isHeadless = true});
+    raise(SIGTERM);
+    EXPECT_EQ(host.Run(), 0);
+  }
+  FrameLoop::Reset();
+  Host host({.isHeadless = true});
+  Display::Settings().targetFrameRate = 0;
+  SceneObject::Create("witness")->AddComponent<Witness>()->onUpdate = [] {
+    if (Clock::FrameCount() >= 3) FrameLoop::RequestQuit(5);
+  };
+  EXPECT_EQ(host.Run(), 5);
+  EXPECT_EQ(Clock::FrameCount(), 3);
+}
+
 TEST(Host, SaysWhenThereIsNoDisplay) {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
   EXPECT_THROW(Host({}), NoDisplayError);
