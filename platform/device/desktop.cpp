@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "platform/core/frame_loop.h"
 #include "platform/core/immortal.h"
 #include "platform/core/log.h"
 #include "platform/device/display.h"
@@ -11,7 +12,11 @@
 namespace Platform::Desktop {
 namespace {
 
+/// What the game handed over in this run.
 struct Record {
+  Record() {
+    FrameLoop::AddStep(Phase::Shutdown, [] { Immortal<Record>() = {}; });
+  }
   std::vector<std::string> webPages;
   std::string clipboardText;
 };

@@ -8,8 +8,8 @@ namespace Testing {
 /// sees what another left behind:
 /// - the closing phases run, as at a quit: components hear the quit; the scene's roots, the UI stage with its
 ///   packages, tweens and routines are destroyed; sockets flush; the sound device, the drawing, the input
-///   queue and the pointer, the loaded assets and the asset folders added, and the framework's singletons are
-///   released;
+///   queue and the pointer, the loaded assets and the asset folders added, the web pages and clipboard text
+///   handed to the desktop, and the framework's singletons are released;
 /// - the frame loop can run again: no quit asked for, the clock at time 0 of frame 0, a time scale of 1 and
 ///   the system's wall time;
 /// - the stored settings close and the scratch data folder is removed (the next use opens a fresh one); a
@@ -18,7 +18,7 @@ namespace Testing {
 ///   the network settings, the sound history, the haptic motor's listeners, the crash reporter, the
 ///   graphics device and the network reachability are as at the start; logging is on at its usual levels.
 /// Kept: what classes registered with the UI's object factory, and caches that change no result (glyphs,
-/// material ids). Web pages opened and the clipboard are only recorded, and stay.
+/// material ids).
 void ResetPlatformWorld();
 
 /// Calls `reset` after each test of the program, once the test's fixture has gone. A layer's `main` installs
