@@ -5,6 +5,7 @@
 #include "framework/core/engine_launcher.h"
 #include "framework/core/keep_alive_util.h"
 #include "framework/net/channel/android_channel.h"
+#include "platform/core/frame_loop.h"
 #include "platform/device/java_host.h"
 #include "platform/scene/scene_object.h"
 
@@ -24,6 +25,7 @@ void Channel::Init() {
 
 void Channel::Init(std::unique_ptr<BaseChannel> channel) {
   Dispose();
+  FrameLoop::AddStep(Phase::Shutdown, &Dispose);
   ChannelRoot = SceneObject::Create(AppObjConst::Channel);
   KeepAliveUtil::SetDontDestroyOnLoad(*ChannelRoot);
   AppObjConst::ChannelGo = ChannelRoot;

@@ -12,7 +12,7 @@ struct Channel {
   /// Starts the Android channel when a JVM hosts the game, and the desktop simulation otherwise.
   static void Init();
   static void Init(std::unique_ptr<BaseChannel> channel);
-  /// Forgets the channel; its scene object stays.
+  /// Forgets the channel; its scene object stays. A quit does it too.
   static void Dispose();
 
   /// Throws when there is none.

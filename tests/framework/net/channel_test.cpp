@@ -35,6 +35,12 @@ TEST(Channel, TheDebugFlagChoosesTheChannelType) {
   EXPECT_EQ(Scene::Find("[Channel]")->survivesSceneLoads, true);
 }
 
+TEST(Channel, AQuitReleasesTheChannel) {
+  Channel::Init();
+  FrameLoop::Shutdown();
+  EXPECT_THROW(Channel::Current(), std::logic_error);
+}
+
 TEST(Channel, TheSimulationAnswersThroughTheBusInALaterFrame) {
   Testing::ChannelPosts posts;
   Channel::Init();
@@ -110,12 +116,15 @@ TEST(Channel, EachSimulatedDeviceFactLogsItsName) {
 }
 
 TEST(Channel, WithoutAWindowTheDesktopOnlyRecords) {
+  // The desktop's record of opened pages outlasts each test; what this one opened comes last.
+  const auto openedBefore = std::ssize(Desktop::OpenedWebPages());
   Channel::Init();
   Channel::Current().copy("CODE42", "Copied");
   Channel::Current().openAppInGooglePlay();
   Desktop::OpenWebPage("file:///bin/sh");
   EXPECT_EQ(Desktop::ClipboardText(), "CODE42");
-  EXPECT_THAT(Desktop::OpenedWebPages(), ElementsAre(testing::StartsWith("https://")));
+  EXPECT_THAT(std::vector(Desktop::OpenedWebPages().begin() + openedBefore, Desktop::OpenedWebPages().end()),
+              ElementsAre(testing::StartsWith("https://")));
 }
 
 }  // namespace
