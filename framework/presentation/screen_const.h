@@ -5,7 +5,7 @@
 #include "framework/prelude.h"
 
 /// The design's measures and the device's. The device's are read when any of them is first used, and then
-/// kept. Every aspect ratio is height over width.
+/// kept until the quit. Every aspect ratio is height over width.
 namespace Keltrin::ScreenConst {
 
 inline constexpr int PPU = 100;

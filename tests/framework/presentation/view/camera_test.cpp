@@ -3,6 +3,7 @@
 #include "framework/presentation/camera_mgr.h"
 #include "framework/presentation/pointer/event_util.h"
 #include "framework/presentation/screen_adaptive.h"
+#include "framework/presentation/screen_const.h"
 #include "platform/device/display.h"
 #include "platform/render/drawing.h"
 #include "platform/ui/stage.h"
@@ -51,6 +52,18 @@ INSTANTIATE_TEST_SUITE_P(Screens, CameraOnScreen,
                          testing::Values(ScreenCase{720, 1280, 6.4f, 60}, ScreenCase{1080, 1920, 6.4f, 60},
                                          ScreenCase{1080, 2340, 7.8f, 73.125f}),
                          [](const auto& info) { return std::to_string(info.param.height); });
+
+TEST(ScreenConst, AQuitForgetsTheScreensMeasures) {
+  Display::Reset(720, 1280);
+  ScreenConst::CurrResolution() = {612, 1088};
+  EXPECT_EQ(ScreenConst::RawResolution(), Vec2(720, 1280));
+  FrameLoop::Shutdown();
+  FrameLoop::Reset();
+
+  Display::Reset(1080, 2340);
+  EXPECT_EQ(ScreenConst::RawResolution(), Vec2(1080, 2340));
+  EXPECT_EQ(ScreenConst::CurrResolutionInfo(), "1080x2340");
+}
 
 TEST(CameraMgr, AnnouncesEveryRaycasterSwitch) {
   CameraMgr& cameras = StartCameras();
