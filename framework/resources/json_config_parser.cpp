@@ -8,6 +8,7 @@
 #include "framework/util/log_util.h"
 #include "framework/util/path_util.h"
 #include "framework/util/sealed_text.h"
+#include "platform/core/frame_loop.h"
 #include "platform/device/file.h"
 
 namespace Keltrin {
@@ -64,7 +65,9 @@ void JsonConfigParser::ReadConfig(const std::string& sealedText) {
   ReportingFailure([&] {
     JsonValue document = JsonValue::Parse(SealedText::Open(sealedText));
     if (!document.IsObject()) throw JsonError("the document is not an object");
-    if (!AllConfigDict) AllConfigDict = std::move(document);
+    if (AllConfigDict) return;
+    AllConfigDict = std::move(document);
+    FrameLoop::AddStep(Phase::Shutdown, [] { AllConfigDict.reset(); });
   });
 }
 

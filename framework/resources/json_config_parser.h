@@ -8,7 +8,7 @@ namespace Keltrin {
 
 /// Reads one table from the configuration document: sealed text of a JSON object that maps table names to
 /// lists of records. The first parser opens the document, preferring a downloaded copy that the login has
-/// named to the packaged one; it then stays parsed for the life of the process.
+/// named to the packaged one; it then stays parsed until the quit.
 ///
 /// Any failure sets the link state to `ConfigParseError`, sends `System_ConfigInitError`, is logged, and goes
 /// on to the caller.

@@ -44,6 +44,7 @@ class FishVOModel : public BaseVOModel<FishVOModel, FishVO> {
 class ConfigTest : public testing::Test {
  protected:
   ConfigTest() {
+    events.clear();
     const auto& settings = DeploymentSettings::Get();
     EncryptConst::AES_Key = settings.AESKey;
     EncryptConst::AES_IVector = settings.AESIVector;
@@ -119,13 +120,29 @@ TEST_F(ConfigTest, ADownloadedCopyIsIndexedAndSurvivesARestartWithoutItsFile) {
 TEST_F(ConfigTest, WhatCannotBeReadStopsTheReadingAndIsReported) {
   AppConst::ConfigInternalVersion = "not packaged";
   ExpectFailureAtBoats();
-  // The last one parses, and so stays for the rest of the process.
+  // The last one parses, and so stays until the quit.
   for (const std::string& content : {std::string("not Base64!"), SealedText::Seal("{\"Boat\": ["),
                                      SealedText::Seal("[]"), SealedText::Seal(R"({"Fish": [{"id": 1}]})")}) {
     SCOPED_TRACE(content);
     Download(content);
     ExpectFailureAtBoats();
   }
+}
+
+TEST_F(ConfigTest, TheDocumentStaysParsedUntilTheQuit) {
+  const auto readFish = [](const std::string& document) {
+    Download(SealedText::Seal(document));
+    ConfigMgr::Instance().AddConfigVOModel(FishVO::VOName, FishVOModel::Instance());
+    ConfigMgr::Instance().ParseAllConfig();
+    return FishVOModel::Instance().GetCount();
+  };
+  EXPECT_EQ(readFish(R"({"Fish": [{"id": 1}]})"), 1);
+  ConfigMgr::Instance().Dispose();
+  EXPECT_EQ(readFish(R"({"Fish": [{"id": 1}, {"id": 2}]})"), 1);
+
+  FrameLoop::Shutdown();
+  FrameLoop::Reset();
+  EXPECT_EQ(readFish(R"({"Fish": [{"id": 1}, {"id": 2}]})"), 2);
 }
 
 TEST_F(ConfigTest, AnEmptyRegistryCompletesAtOnce) {
