@@ -32,11 +32,12 @@ class ProfilerSampler {
   static void BeginSample(std::string_view name);
   static void EndSample();
 
-  /// Of the spans that have ended, by name.
+  /// Of the spans that have ended, by name; the quit forgets them, and the spans still open.
   static const std::map<std::string, Total>& Totals() { return s_totals; }
 
  private:
   static Nullable<Sampler> Get(std::string_view name);
+  static void Forget();
 
   static inline std::vector<Nullable<Sampler>> s_openSamples;
   static inline std::map<std::string, Total> s_totals;

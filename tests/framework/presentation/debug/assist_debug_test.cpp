@@ -198,6 +198,18 @@ TEST(ProfilerSampler, RecordsNestedSpansOnlyWhenAskedTo) {
   EXPECT_FALSE(ProfilerSampler::Begin("off"));
 }
 
+TEST(ProfilerSampler, TheQuitEndsTheRecord) {
+  ProfilerSampler::IsRecording = true;
+  ProfilerSampler::BeginSample("ended");
+  ProfilerSampler::EndSample();
+  ProfilerSampler::BeginSample("open");
+  FrameLoop::Shutdown();
+  FrameLoop::Reset();
+  EXPECT_THAT(ProfilerSampler::Totals(), IsEmpty());
+  ProfilerSampler::EndSample();
+  EXPECT_THAT(ProfilerSampler::Totals(), IsEmpty());
+}
+
 TEST(AnalyzeUtil, LogsTheStackAndSearchesForAMessageWithBraces) {
   Testing::LogCapture log;
   AnalyzeUtil::PrintExtractStackTrace();
@@ -205,8 +217,11 @@ TEST(AnalyzeUtil, LogsTheStackAndSearchesForAMessageWithBraces) {
   EXPECT_THAT(log.lines, ElementsAre(HasSubstr("test_framework_presentation_debug"),
                                      HasSubstr("analyze_util.cpp\n方法:PrintCurrStackTrace\n")));
 
+  // The desktop's record of opened pages outlasts each test; what this one opened comes last.
+  const auto openedBefore = std::ssize(Desktop::OpenedWebPages());
   SearchUtil::ExceptionSearch(std::runtime_error("bad {0} }"));
-  EXPECT_THAT(Desktop::OpenedWebPages(), AllOf(SizeIs(4), Each(EndsWith("=bad {0} }"))));
+  EXPECT_THAT(std::vector(Desktop::OpenedWebPages().begin() + openedBefore, Desktop::OpenedWebPages().end()),
+              AllOf(SizeIs(4), Each(EndsWith("=bad {0} }"))));
 }
 
 }  // namespace
