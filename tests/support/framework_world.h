@@ -6,6 +6,7 @@
 #include <memory>
 #include <tuple>
 
+#include "framework/core/app.h"
 #include "framework/core/app_const.h"
 #include "framework/core/engine_launcher.h"
 #include "framework/core/k_application.h"
@@ -73,7 +74,8 @@ struct Settings {
       appState{AppConst::FrameRateTimestep,  AppConst::HasAssetPackage, AppConst::IsReleaseApp,
                AppConst::ChannelType,        AppConst::AppVersions,     AppConst::LocalAssetVersions,
                AppConst::ServerAssetVersions};
-  Saved<bool, bool, bool> session{AppGlobal::IsLoginSucceed, AppGlobal::IsGameStart, KApplication::IsAppQuit};
+  Saved<Nullable<UserInfo>, bool, bool, bool> session{App::UserInfo, AppGlobal::IsLoginSucceed,
+                                                      AppGlobal::IsGameStart, KApplication::IsAppQuit};
   Saved<bool, bool, int> launcher{KeltrinPlugin::LauncherConst::IsEnabledDebugLog,
                                   KeltrinPlugin::LauncherConst::IsShowLogViewer,
                                   KeltrinPlugin::LauncherConst::ShowLogViewerCount};
@@ -103,14 +105,16 @@ struct Settings {
 /// A reset that brings the framework's world down after a test, and back up as a new process finds it:
 /// - `ResetPlatformWorld` runs the quit: the application closes its models, controllers and managers; the
 ///   scene's roots go, the launcher, the event system, "[EngineSingleton]" and the channel's object among
-///   them, with the timers, tweens and routines; and every singleton is released, the manager and module
-///   registries and the buses with their listeners included; the stored settings and the scratch data folder
-///   go with the rest of the platform's world;
-/// - the framework's settings (the app info, the project's identity, the modes and versions, the session's
-///   flags, the platform stood in, the server addresses and keys, the crash reporter's details and the bundle
-///   tables) return to what they were when the reset was made, before the first test;
+///   them, with the timers, tweens and routines; every singleton is released, the manager and module
+///   registries and the buses with their listeners included, and so are the device channel, the parsed
+///   configuration document, the screen's measures and the profiler's record; the stored settings and the
+///   scratch data folder go with the rest of the platform's world;
+/// - the framework's settings (the app info, the project's identity, the modes and versions, the player and
+///   the session's flags, the platform stood in, the server addresses and keys, the crash reporter's details
+///   and the bundle tables) return to what they were when the reset was made, before the first test;
 /// - the launcher's entry is forgotten.
-/// A test that leaves more living objects behind than there were before it fails.
+/// A test that leaves more living objects behind than there were before it fails. The game's test programs
+/// install it as the framework's do, in their `main`.
 inline std::function<void()> FrameworkWorldReset() {
   struct Start {
     FrameworkWorld::Settings settings;

@@ -104,6 +104,7 @@ struct Bubble : ReusbleUObject {
 };
 
 TEST(UObjectPool, SwitchesCopiesOnAndOffAndDestroysTheIdleOnes) {
+  Bubble::hooks.clear();
   const auto home = SceneObject::Create("home");
   const auto shelf = SceneObject::Create("shelf");
   shelf->SetLocalPosition({5, 0, 0});

@@ -37,12 +37,14 @@ struct MotorChannel : BaseChannel {
   }
   void virateCancel() override { calls.push_back("cancel"); }
 
-  static inline std::vector<std::string> calls;
+  std::vector<std::string> calls;
 };
 
 TEST(VibrationHelper, SwitchGatesEveryKindAndIsStored) {
   using namespace VibrationHelper;
-  Channel::Init(std::make_unique<MotorChannel>());
+  auto motor = std::make_unique<MotorChannel>();
+  const std::vector<std::string>& motorCalls = motor->calls;
+  Channel::Init(std::move(motor));
   std::vector<HapticType> felt;
   Haptics::motor.Add([&](HapticType type) { felt.push_back(type); });
   for (const bool isOpen : {true, false}) {
@@ -56,7 +58,7 @@ TEST(VibrationHelper, SwitchGatesEveryKindAndIsStored) {
     HapticLv0();
     HapticLv7();
   }
-  EXPECT_THAT(MotorChannel::calls, testing::ElementsAre("15 ms at 1", "cancel"));
+  EXPECT_THAT(motorCalls, testing::ElementsAre("15 ms at 1", "cancel"));
   EXPECT_THAT(felt, testing::ElementsAre(HapticType::Buzz, HapticType::Default, HapticType::HeavyImpact));
   EXPECT_EQ(PrefsUtil::ReadInt("Common_isOpenVibration"), 2);
 }
