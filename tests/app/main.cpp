@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -46,18 +47,19 @@ bool Passed(pid_t child) {
   return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-/// The tests that the arguments choose, in gtest's listing: a "Suite." line, then its tests indented.
-std::vector<std::string> ChosenTests(std::vector<std::string> arguments) {
+/// The tests that the arguments choose, in gtest's listing: a "Suite." line, then its tests indented. Null
+/// when the program could not list them.
+std::optional<std::vector<std::string>> ChosenTests(std::vector<std::string> arguments) {
   arguments.emplace_back("--gtest_list_tests");
   int pipe[2];
-  if (::pipe(pipe) != 0) return {};
+  if (::pipe(pipe) != 0) return std::nullopt;
   const pid_t child = Spawn(arguments, pipe[1]);
   close(pipe[1]);
   std::string listing;
   char buffer[4096];
   for (ssize_t size; (size = read(pipe[0], buffer, sizeof buffer)) > 0;) listing.append(buffer, size);
   close(pipe[0]);
-  if (!Passed(child)) return {};
+  if (!Passed(child)) return std::nullopt;
   std::vector<std::string> tests;
   std::istringstream lines(listing);
   std::string suite;
@@ -74,11 +76,12 @@ std::vector<std::string> ChosenTests(std::vector<std::string> arguments) {
 
 int RunEachTestInAChild(const std::vector<std::string>& arguments) {
   setenv(kChildVariable, "1", 1);
-  std::vector<std::string> tests = ChosenTests(arguments);
-  if (tests.empty()) {
-    std::fprintf(stderr, "No test was chosen, or the tests could not be listed\n");
+  std::optional<std::vector<std::string>> chosen = ChosenTests(arguments);
+  if (!chosen) {
+    std::fprintf(stderr, "The tests could not be listed\n");
     return EXIT_FAILURE;
   }
+  std::vector<std::string>& tests = *chosen;
   const int seed = GTEST_FLAG_GET(random_seed);
   std::mt19937 shuffler(seed != 0 ? static_cast<unsigned>(seed) : std::random_device()());
   const int repeat = GTEST_FLAG_GET(repeat);
