@@ -2,17 +2,22 @@
 
 #include "framework/net/channel/channel.h"
 #include "framework/util/prefs_util.h"
+#include "platform/core/frame_loop.h"
 
 namespace Keltrin::VibrationHelper {
 namespace {
 
 bool isOpenVibration = true;
 
+void TurnOnAgain() { isOpenVibration = true; }
+
 }  // namespace
 
 bool IsOpenVibration() { return isOpenVibration; }
 
 void SetIsOpenVibration(bool isOpen) {
+  // A quit turns it back on, so that another run in the process starts from the stored switch.
+  FrameLoop::AddStep(Phase::Shutdown, &TurnOnAgain);
   isOpenVibration = isOpen;
   PrefsUtil::WriteBool(PrefsKeyConst::Common_isOpenVibration, isOpen);
 }

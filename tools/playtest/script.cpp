@@ -125,6 +125,9 @@ void SetSwitch(const std::string& setting) {
   Named(switches, setting.substr(0, setting.find('='))) = setting.ends_with("=on");
 }
 
+Script::Script(Session& session, std::uint64_t seed)
+    : m_session(session), m_player(session, seed), m_errorsBefore(Log::ErrorCount()) {}
+
 void Script::Run(const std::string& line) {
   std::istringstream words(
       std::string(TextFormat::Trim(line.substr(0, line.starts_with('#') ? 0 : line.find(" #")))));
@@ -262,7 +265,7 @@ bool Script::Check(const std::string& command, std::istringstream& words) {
     Require(differences.empty(), fmt::format("it differs: {}", fmt::join(differences, "; ")));
   } else if (command == "expect-errors") {
     m_knownErrors += Next<std::size_t>(words);
-    Require(Log::ErrorCount() == m_knownErrors, std::to_string(Log::ErrorCount()) + " errors in all");
+    Require(ErrorsLogged() == m_knownErrors, std::to_string(ErrorsLogged()) + " errors in all");
   } else if (command == "allow-errors") {
     m_allowsErrors = true;
   } else {
@@ -279,7 +282,9 @@ JsonValue Script::StateAt(const std::string& dottedPath) const {
 }
 
 void Script::CheckErrors() const {
-  Require(m_allowsErrors || Log::ErrorCount() == m_knownErrors, "errors were logged");
+  Require(m_allowsErrors || ErrorsLogged() == m_knownErrors, "errors were logged");
 }
+
+std::size_t Script::ErrorsLogged() const { return Log::ErrorCount() - m_errorsBefore; }
 
 }  // namespace Playtest

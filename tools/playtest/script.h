@@ -12,7 +12,7 @@ void SetSwitch(const std::string& setting);
 /// Carries out a script's commands (docs/playtest.md). A command that fails throws.
 class Script {
  public:
-  Script(Session& session, std::uint64_t seed) : m_session(session), m_player(session, seed) {}
+  Script(Session& session, std::uint64_t seed);
 
   void Run(const std::string& line);
   /// Throws if errors were logged that no `expect-errors` or `allow-errors` has answered for.
@@ -22,9 +22,12 @@ class Script {
   bool Act(const std::string& command, std::istringstream& words);
   bool Check(const std::string& command, std::istringstream& words);
   JsonValue StateAt(const std::string& dottedPath) const;
+  /// Since the script began: a process may run several.
+  std::size_t ErrorsLogged() const;
 
   Session& m_session;
   Player m_player;
+  std::size_t m_errorsBefore;
   std::size_t m_knownErrors = 0;
   bool m_allowsErrors = false;
   std::map<std::string, double> m_marks;

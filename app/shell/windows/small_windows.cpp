@@ -30,6 +30,8 @@ void UpdataUICtrl::AddListener() {
                                                           }});
 }
 
+void UpdataUICtrl::OnDispose() { CommonConst::SetUpdataStatus(false); }
+
 void UpdataUICtrl::Show(UpdateUIData data, int page) {
   CommonConst::SetUpdataStatus(true);
   m_data = std::move(data);

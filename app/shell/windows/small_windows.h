@@ -35,6 +35,8 @@ class UpdataUICtrl : public ScreenCtrl<UpdataUI> {
 
  private:
   void AddListener() override;
+  /// A restart or a quit takes the window away, and with it its hold on the reconnect window.
+  void OnDispose() override;
   void Show(UpdateUIData data, int page);
 
   UpdateUIData m_data;

@@ -46,7 +46,7 @@ constexpr int kClownfish = 10002;
 class Game : public testing::Test {
  protected:
   Game() { Play({"await MainUI", "wait 1", "set coin 0", "chance mermaid 0"}); }
-  void TearDown() override { EXPECT_EQ(Log::ErrorCount(), 0u); }
+  void TearDown() override { EXPECT_NO_THROW(script.CheckErrors()); }
 
   void Play(std::initializer_list<std::string> lines) {
     for (const std::string& line : lines) {

@@ -255,6 +255,17 @@ TEST_F(SecureLogin, AnUpdateOfferedAtAReloginShowsNoWindow) {
   EXPECT_EQ(Received("C2S_reg_login").size(), 2u);
 }
 
+// The window goes with a restart, and so must its hold on the reconnect window.
+TEST_F(SecureLogin, AnUpdateWindowThatARestartTakesAwayNoLongerHoldsTheReconnectWindowBack) {
+  loginData.Set("update", JsonValue::Object({{"must", false}}));
+  Launch();
+  Await("UpdataUI");
+  loginData.Set("update", nullptr);
+  Restart();
+  EXPECT_FALSE(CommonConst::UpdataStatus());
+  Relogin();
+}
+
 TEST_F(SecureLogin, TheUpdateButtonHandsTheOfferToTheHostAndQuits) {
   struct StoreChannel : BaseChannel {
     void updateApp(const std::string& json) override { offer = JsonValue::Parse(json); }

@@ -9,6 +9,7 @@
 #include "framework/util/log_util.h"
 #include "framework/util/path_util.h"
 #include "framework/util/prefs_util.h"
+#include "platform/core/frame_loop.h"
 #include "platform/render/drawing.h"
 #include "tests/support/frames.h"
 #include "tests/support/log_capture.h"
@@ -61,6 +62,14 @@ TEST(VibrationHelper, SwitchGatesEveryKindAndIsStored) {
   EXPECT_THAT(motorCalls, testing::ElementsAre("15 ms at 1", "cancel"));
   EXPECT_THAT(felt, testing::ElementsAre(HapticType::Buzz, HapticType::Default, HapticType::HeavyImpact));
   EXPECT_EQ(PrefsUtil::ReadInt("Common_isOpenVibration"), 2);
+}
+
+// The next run in the process finds the switch as a new process does, whatever its stored settings say.
+TEST(VibrationHelper, AQuitTurnsTheSwitchBackOn) {
+  VibrationHelper::SetIsOpenVibration(false);
+  FrameLoop::Shutdown();
+  FrameLoop::Reset();
+  EXPECT_TRUE(VibrationHelper::IsOpenVibration());
 }
 
 struct Video : testing::Test {
