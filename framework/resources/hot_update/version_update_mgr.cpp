@@ -28,6 +28,8 @@ constexpr char kAbFilesTxtName[] = "abfiles.txt";
 constexpr char kVersionTxtName[] = "version.txt";
 constexpr char kInstallCodeKey[] = "VersionUpdateMgr_beforeInstallCode";
 constexpr std::int64_t kFirstBundleVersionCode = 1;
+/// Main, sub and small version; only the small one is compared.
+constexpr std::size_t kVersionParts = 3;
 
 constexpr int kCopyProgress = 5;
 constexpr int kExtractProgress = 10;
@@ -182,8 +184,11 @@ Routine VersionUpdateMgr::CheckAssetVersionUpdate() {
   if (File::Exists(m_dataPath + kVersionTxtName)) {
     const std::string localText = File::Read(m_dataPath + kVersionTxtName);
     AppConst::LocalAssetVersions = GetVersionData(localText);
-    isUpdateNeeded = VersionMgr::GetSmallVersion(AppConst::LocalAssetVersions) <
-                     VersionMgr::GetSmallVersion(AppConst::ServerAssetVersions);
+    // A local file cut short has no third part, which counts as 0 too, so the update writes it anew.
+    const int localSmallVersion = AppConst::LocalAssetVersions.size() >= kVersionParts
+                                      ? VersionMgr::GetSmallVersion(AppConst::LocalAssetVersions)
+                                      : 0;
+    isUpdateNeeded = localSmallVersion < VersionMgr::GetSmallVersion(AppConst::ServerAssetVersions);
     LogUtil::LogFormat("[VersionUpdateMgr]AssetVersion Info:LocalVersion: {0} | ServerVersion: {1}",
                        localText, m_servVerData);
   } else {
@@ -256,7 +261,6 @@ std::vector<std::string> VersionUpdateMgr::GetVersionData(std::string_view versi
 }
 
 std::vector<std::string> VersionUpdateMgr::GetServVersionData(std::string_view versionText) {
-  constexpr std::size_t kVersionParts = 3;
   std::vector<std::string> parts = GetVersionData(versionText);
   // The last part decides on the update; read as 0, a garbled one would pass for "nothing new".
   if (parts.size() < kVersionParts || !StringExtend::TryParse<std::int32_t>(parts[kVersionParts - 1]))

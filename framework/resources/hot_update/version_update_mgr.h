@@ -32,8 +32,8 @@ class VersionUpdateMgr : public BaseMonoMgr<VersionUpdateMgr> {
   void HandleInstallApkProcess();
   void ClearEnviroment();
 
-  /// The parts of "key=a.b.c", as many as there are. A part that is no number counts as 0 where it is
-  /// compared, so a garbled local file is brought up to date.
+  /// The parts of "key=a.b.c", as many as there are. A part that is missing or no number counts as 0 where it
+  /// is compared, so a garbled local file is brought up to date.
   static std::vector<std::string> GetVersionData(std::string_view versionText);
   /// As `GetVersionData`, for the server's file, which throws unless its third part is a number.
   static std::vector<std::string> GetServVersionData(std::string_view versionText);

@@ -160,10 +160,11 @@ TEST_F(HotUpdateTest, AListThatIsMalformedOrLeavesTheFolderFailsBeforeAnyQuestio
   }
 }
 
-// The local file counts a third part that is no number as 0, so the update mends it rather than failing at
-// every start.
+// The local file counts a third part that is no number, or none at all, as 0, so the update mends it rather
+// than failing at every start.
 TEST_F(HotUpdateTest, ALocalVersionWhoseLastPartIsGarbledIsUpdatedAndWrittenAnew) {
-  for (const char* garbled : {"version=1.0.x", "version=1.0.", "version=1.0.4b\n"}) {
+  for (const char* garbled :
+       {"version=1.0.x", "version=1.0.", "version=1.0.4b\n", "version=1.0", "vers", ""}) {
     WriteOldAssets(PathUtil::DataPath());
     File::Write(PathUtil::DataPath() + "version.txt", garbled);
     Start();
