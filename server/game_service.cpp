@@ -20,6 +20,8 @@ enum Trait {
   kUnanswered = 2,
   /// Writes only counts and times: while nothing can be written it is answered all the same, without them.
   kServedUnsaved = 4,
+  /// Answered in any way, it lets the link stay without logging in.
+  kLogin = 8,
 };
 
 struct Route {
@@ -29,7 +31,7 @@ struct Route {
 };
 
 constexpr Route kRoutes[] = {
-    {"C2S_reg_login", Login, kOpen | kServedUnsaved},
+    {"C2S_reg_login", Login, kOpen | kServedUnsaved | kLogin},
     {"C2S_heartbeat", Heartbeat, kServedUnsaved},
     {"C2S_preferences", SavePreferences, kUnanswered},
     {"C2S_get_preference", GetPreferences},
@@ -118,6 +120,8 @@ void GameService::Receive(Peer& peer, const std::string& text) {
     return peer.Send(Envelope("S2C_unlogined", nullptr, "NOT LOGGED IN"));
   }
 
+  // Whatever happens below sends the reply.
+  if (route->traits & kLogin) peer.session.loginAnswered = true;
   const std::string replyType = ReplyType(*route);
   const Json data = message.value("data", Json());
   const std::int64_t now = m_clock();

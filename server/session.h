@@ -18,6 +18,9 @@ struct Session {
   std::string httpOrigin;
   /// 0 until the login.
   PlayerId player = 0;
+  /// A login has been answered, perhaps with a refusal that the game keeps showing. Such a link is not closed
+  /// for being slow to log in, but it still gives way on a full server.
+  bool loginAnswered = false;
   /// An install referrer that came before the login.
   std::string referrer;
   /// A save without a reply could not be written. The game takes it for kept, so once a write succeeds again

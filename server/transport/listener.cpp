@@ -126,11 +126,12 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
   static std::size_t Cost(const std::string& frame) { return frame.size() + kQueuedReplyOverhead; }
 
   /// A later call takes the place of an earlier one. A download ends by then, and a WebSocket link must have
-  /// logged in, whatever it has sent or answered to pings.
+  /// had its login answered, whatever it has sent or answered to pings.
   void CutUnlessLoggedInAfter(std::chrono::milliseconds delay) {
     m_loginTimer.expires_after(delay);
     m_loginTimer.async_wait([weak = this->weak_from_this()](error_code cancelled) {
-      if (const auto self = weak.lock(); self && !cancelled && !self->session.player) self->Cut();
+      const auto self = weak.lock();
+      if (self && !cancelled && !self->session.player && !self->session.loginAnswered) self->Cut();
     });
   }
 

@@ -30,7 +30,8 @@ class Listener {
     Cipher cipher;
     std::string documentPath;
     std::string document;
-    /// A WebSocket link that has not logged in this long after it opened is closed, whatever it sends.
+    /// A WebSocket link whose login has not been answered this long after it opened is closed, whatever it
+    /// sends.
     std::chrono::milliseconds loginTimeout = kLoginTimeout;
   };
 

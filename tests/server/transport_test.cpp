@@ -108,6 +108,31 @@ TEST_F(TransportTest, AFullServerMakesRoomByClosingTheOldestLinkThatHasNotLogged
   EXPECT_TRUE(links[0].Ask("heartbeat", nullptr).contains("time"));
 }
 
+TEST_F(TransportTest, ALinkWhoseLoginWasRefusedStaysButStillMakesRoomOnAFullServer) {
+  constexpr auto kTimeout = 300ms;
+  Start(kTimeout);
+  // A game too old to play is told so, and keeps its link to show why.
+  Json tooOld = LoginData("old");
+  tooOld["ver_code"] = -1;
+  std::deque<Link> links;
+  for (int refused = 0; refused < 2; ++refused) {
+    EXPECT_TRUE(links.emplace_back(listener->Port()).Ask("reg_login", tooOld).contains("update"));
+  }
+  std::this_thread::sleep_for(kTimeout + 500ms);
+  EXPECT_TRUE(links[0].Tell(Message("heartbeat")));
+  EXPECT_EQ(links[0].Next()["type"], "S2C_unlogined");
+
+  // It counts as not logged in all the same: the oldest such link gives way to a newcomer.
+  links.emplace_back(listener->Port()).LogIn("ann");
+  while (links.size() < Listener::kMaxLinks) {
+    links.emplace_back(listener->Port()).Ask("reg_login", tooOld);
+  }
+  Link& entrant = links.emplace_back(listener->Port());
+  EXPECT_EQ(entrant.LogIn("bob")["login_cnt"], 1);
+  EXPECT_TRUE(links[0].Next().is_null());
+  EXPECT_TRUE(links[2].Ask("heartbeat", nullptr).contains("time"));
+}
+
 TEST_F(TransportTest, TheLargestRepliesReachAReaderAndOneThatStopsReadingIsClosedSoon) {
   Start();
   Link first = Connect();
