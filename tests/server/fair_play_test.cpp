@@ -1,74 +1,27 @@
 // What one player may make the server do to others or pay them, tried over real sockets.
 
-#include <atomic>
-
-#include "server/local_server.h"
-#include "tests/server/service_fixture.h"
-#include "tests/server/wire_client.h"
+#include "tests/server/server_fixture.h"
 
 namespace Server {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::ElementsAre;
 
-const GameData& Shipped() {
-  static const GameData data(SOURCE_ASSETS_DIR, "");
-  return data;
+/// Sends the catches as fast as a replaying client does, and counts those that were paid.
+int Catch(Link& game, int count, int row) {
+  constexpr int kBatch = 20;
+  const int diamonds = Shipped().tables.at("Fish").at(row).at("diamonds");
+  int paid = 0;
+  for (int sent = 0; sent < count; sent += kBatch) {
+    const int batch = std::min(kBatch, count - sent);
+    for (int request = 0; request < batch; ++request) {
+      game.Tell("update_credit", {{"change", diamonds}, {"conf_pos", {"Fish", row, "diamonds"}}});
+    }
+    for (int reply = 0; reply < batch; ++reply)
+      paid += game.Until("S2C_update_credit").back()["err"] == "" ? 1 : 0;
+  }
+  return paid;
 }
-
-/// A game on a secure link, which sends requests without waiting for their replies.
-class Game : public WireClient {
- public:
-  explicit Game(const LocalServer& server) : WireClient(server.Port(), server.CertificatePath()) {
-    Upgrade();
-  }
-
-  void Tell(const std::string& name, const Json& data = Json::object()) {
-    WriteFrame(Message(name, data), true);
-  }
-
-  /// Every message up to the first of this type, which comes last.
-  std::vector<Json> Until(const std::string& type) {
-    std::vector<Json> messages;
-    while (messages.empty() || messages.back().at("type") != type) {
-      const auto frame = ReadFrame(true);
-      if (!frame) throw std::runtime_error("The link closed before " + type);
-      messages.push_back(Json::parse(*frame));
-    }
-    return messages;
-  }
-
-  /// The reply to a request.
-  Json Ask(const std::string& name, const Json& data = Json::object()) {
-    Tell(name, data);
-    return Until("S2C_" + name).back();
-  }
-
-  std::string Try(const std::string& name, const Json& data = Json::object()) {
-    return Ask(name, data)["err"];
-  }
-
-  Json LogIn(const std::string& device) { return Ask("reg_login", LoginData(device)).at("data"); }
-
-  std::int64_t Credit() { return Ask("info", {{"fields", {"basic"}}})["data"]["basic"]["credit"]; }
-
-  /// Sends the catches as fast as a replaying client does, and counts those that were paid.
-  int Catch(int count, int row) {
-    constexpr int kBatch = 20;
-    const int diamonds = Shipped().tables.at("Fish").at(row).at("diamonds");
-    int paid = 0;
-    for (int sent = 0; sent < count; sent += kBatch) {
-      const int batch = std::min(kBatch, count - sent);
-      for (int request = 0; request < batch; ++request) {
-        Tell("update_credit", {{"change", diamonds}, {"conf_pos", {"Fish", row, "diamonds"}}});
-      }
-      for (int reply = 0; reply < batch; ++reply)
-        paid += Until("S2C_update_credit").back()["err"] == "" ? 1 : 0;
-    }
-    return paid;
-  }
-};
 
 int RowOf(const char* table, std::int64_t id) {
   const Json& rows = Shipped().tables.at(table);
@@ -81,7 +34,7 @@ int RowOf(const char* table, std::int64_t id) {
 double Static(std::string_view key) { return Shipped().StaticValue("Common", key); }
 
 /// The texts of the announcements that came before the reply to a heartbeat.
-std::vector<std::string> HeardBefore(Game& listener) {
+std::vector<std::string> HeardBefore(Link& listener) {
   std::vector<std::string> heard;
   for (const Json& message : listener.Until("S2C_heartbeat")) {
     if (message["type"] == "S2C_broadcast") heard.push_back(message["data"]["msg"]["def"]);
@@ -89,32 +42,19 @@ std::vector<std::string> HeardBefore(Game& listener) {
   return heard;
 }
 
-class FairPlayTest : public testing::Test {
+class FairPlayTest : public ServerTest {
  protected:
-  FairPlayTest() {
-    std::string folder = fs::temp_directory_path() / "brineluck-fair-play-XXXXXX";
-    options.dataDir = mkdtemp(folder.data());
-    options.assetsDir = SOURCE_ASSETS_DIR;
-    options.clock = [this] { return now.load(); };
+  FairPlayTest() : ServerTest(/*testClock=*/true) {
     options.seed = 1;
-    server.emplace(options).RunInBackground();
+    Start();
   }
-
-  ~FairPlayTest() override {
-    server.reset();
-    fs::remove_all(options.dataDir);
-  }
-
-  std::atomic<std::int64_t> now = kStartTime;
-  Options options;
-  std::optional<LocalServer> server;
 };
 
 TEST_F(FairPlayTest, OnlyACheckInIsAnnouncedOnceInItsMakersName) {
-  Game ann(*server);
-  Game bob(*server);
-  const std::string annsName = ann.LogIn("ann")["invite_code"];
-  const std::string name = bob.LogIn("bob")["invite_code"];
+  Link ann(*server);
+  Link bob(*server);
+  const std::string annsName = ann.LogIn("ann").at("data")["invite_code"];
+  const std::string name = bob.LogIn("bob").at("data")["invite_code"];
   const std::string announcement = "Check In/" + name;
   const auto announce = [&bob](const std::string& text) {
     return bob.Try("broadcast", {{"msg", {{"def", text}}}});
@@ -146,30 +86,30 @@ TEST_F(FairPlayTest, OnlyACheckInIsAnnouncedOnceInItsMakersName) {
 }
 
 TEST_F(FairPlayTest, ReplayedCatchesPayNoMoreThanPlayCouldLand) {
-  Game ann(*server);
-  Game bob(*server);
+  Link ann(*server);
+  Link bob(*server);
   ann.LogIn("ann");
-  const std::string code = bob.LogIn("bob")["invite_code"];
+  const std::string code = bob.LogIn("bob").at("data")["invite_code"];
   ann.Ask("invited", {{"code", code}});
   const std::int64_t welcome = ann.Credit();
 
   // The sea dragon lives far below the first line, so none of these were caught.
-  EXPECT_EQ(ann.Catch(1000, RowOf("Fish", 10045)), 0);
+  EXPECT_EQ(Catch(ann, 1000, RowOf("Fish", 10045)), 0);
   // The angelfish is in reach. A new line holds 4 fish, and a cast takes at least 4.4 s, so 14 casts can
   // begin within a minute; one line more may come from a cast during which the link was down.
   const int angelfish = RowOf("Fish", 10009);
-  EXPECT_EQ(ann.Catch(1000, angelfish), 60);
+  EXPECT_EQ(Catch(ann, 1000, angelfish), 60);
   now += 60;
-  EXPECT_EQ(ann.Catch(10, angelfish), 10);
+  EXPECT_EQ(Catch(ann, 10, angelfish), 10);
   EXPECT_EQ(ann.Credit(), welcome + 70 * 50);
 
   // A longer line reaches deeper; the save holds its level.
   now += 60;
   const int dragon = RowOf("Fish", 10045);
   ann.Tell("preferences", {{"lv_Length", 35}, {"data_ver", 1}});
-  EXPECT_EQ(ann.Catch(1, dragon), 0);
+  EXPECT_EQ(Catch(ann, 1, dragon), 0);
   ann.Tell("preferences", {{"lv_Length", 36}, {"data_ver", 2}});
-  EXPECT_EQ(ann.Catch(1, dragon), 1);
+  EXPECT_EQ(Catch(ann, 1, dragon), 1);
 
   // The inviter's commission follows what was paid.
   bob.Ask("heartbeat");  // After the pushes of the commission.
@@ -191,7 +131,7 @@ TEST_F(FairPlayTest, HonestPlayAtTheQuickestPaceIsPaidInFullWithALineKeptAtEachL
   const int angelfish = RowOf("Fish", 10009);
   constexpr std::int64_t kSecondsBetweenCuts = 300;
 
-  std::optional<Game> ann(*server);
+  std::optional<Link> ann(*server);
   ann->LogIn("ann");
   int energy = fullBar;
   std::int64_t stamp = now;
@@ -213,7 +153,7 @@ TEST_F(FairPlayTest, HonestPlayAtTheQuickestPaceIsPaidInFullWithALineKeptAtEachL
     if (linkDown) {
       ann.emplace(*server);
       ann->LogIn("ann");
-      paid += ann->Catch(line, angelfish);
+      paid += Catch(*ann, line, angelfish);
       linkDown = false;
     }
     if ((now - kStartTime) / kSecondsBetweenCuts >= cuts) {
@@ -221,7 +161,7 @@ TEST_F(FairPlayTest, HonestPlayAtTheQuickestPaceIsPaidInFullWithALineKeptAtEachL
       ++cuts;
       continue;
     }
-    paid += ann->Catch(line, angelfish);
+    paid += Catch(*ann, line, angelfish);
   }
   EXPECT_EQ(cuts, 6);
   EXPECT_EQ(paid, caught);
@@ -229,8 +169,8 @@ TEST_F(FairPlayTest, HonestPlayAtTheQuickestPaceIsPaidInFullWithALineKeptAtEachL
 }
 
 TEST_F(FairPlayTest, TheServerSetsTheDailyCardLimitAndFriendsCannotInviteEachOther) {
-  Game ann(*server);
-  const std::string annsCode = ann.LogIn("ann")["invite_code"];
+  Link ann(*server);
+  const std::string annsCode = ann.LogIn("ann").at("data")["invite_code"];
   const int perDay = Shipped().StaticValue("AppCommon", "gpCardRewardDailyMaxCount");
   const Json card = {{"change", 0.1},
                      {"conf_pos", {"GiftCard", 0, "card"}},
@@ -238,8 +178,8 @@ TEST_F(FairPlayTest, TheServerSetsTheDailyCardLimitAndFriendsCannotInviteEachOth
   for (int cards = 0; cards < perDay; ++cards) ASSERT_EQ(ann.Try("update_usd", card), "") << cards;
   EXPECT_EQ(ann.Try("update_usd", card), "DAILY LIMIT REACHED");
 
-  Game bob(*server);
-  const std::string code = bob.LogIn("bob")["invite_code"];
+  Link bob(*server);
+  const std::string code = bob.LogIn("bob").at("data")["invite_code"];
   EXPECT_EQ(ann.Try("invited", {{"code", code}}), "");
   EXPECT_EQ(bob.Try("invited", {{"code", annsCode}}), "YOU INVITED THAT PLAYER");
 }

@@ -7,8 +7,7 @@
 #include <future>
 
 #include "server/files.h"
-#include "tests/server/service_fixture.h"
-#include "tests/server/wire_client.h"
+#include "tests/server/server_fixture.h"
 
 namespace Server {
 namespace {
@@ -17,62 +16,7 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-const GameData& Shipped() {
-  static const GameData data(SOURCE_ASSETS_DIR, "");
-  return data;
-}
-
-/// A WebSocket client in whichever frame form its server speaks.
-class Client : public WireClient {
- public:
-  Client(int port, const fs::path& certificate)
-      : WireClient(port, certificate), m_secure(!certificate.empty()) {
-    Upgrade();
-  }
-  explicit Client(const LocalServer& server) : Client(server.Port(), server.CertificatePath()) {}
-
-  void Tell(const std::string& text) {
-    WriteFrame(m_secure ? text : Shipped().cipher.EncodeFrame(text), m_secure);
-  }
-
-  /// Null once the link is closed.
-  Json Next() {
-    const auto frame = ReadFrame(m_secure);
-    return frame ? Json::parse(m_secure ? *frame : Shipped().cipher.DecodeFrame(*frame).value()) : Json();
-  }
-
-  Json Ask(const std::string& name, const Json& data) {
-    Tell(Message(name, data));
-    return Next().at("data");
-  }
-
-  Json LogIn(const std::string& device) { return Ask("reg_login", LoginData(device)); }
-
- private:
-  bool m_secure;
-};
-
-class LocalServerTest : public testing::Test {
- protected:
-  LocalServerTest() {
-    std::string folder = fs::temp_directory_path() / "brineluck-server-XXXXXX";
-    options.dataDir = mkdtemp(folder.data());
-    options.assetsDir = SOURCE_ASSETS_DIR;
-  }
-
-  ~LocalServerTest() override {
-    server.reset();
-    fs::remove_all(options.dataDir);
-  }
-
-  LocalServer& Start() {
-    server.emplace(options).RunInBackground();
-    return *server;
-  }
-
-  Options options;
-  std::optional<LocalServer> server;
-};
+using LocalServerTest = ServerTest;
 
 /// The parameter is `Options::plain`.
 class FrameFormTest : public LocalServerTest, public testing::WithParamInterface<bool> {
@@ -96,35 +40,36 @@ TEST(CipherTest, AgreesWithAnotherImplementation) {
 }
 
 TEST_P(FrameFormTest, TwoPlayersInviteAndHearEachOther) {
-  Client ann(Start());
-  Client bob(*server);
-  Client stranger(*server);
-  const Json code = ann.LogIn("ann")["invite_code"];
+  Link ann(Start());
+  Link bob(*server);
+  Link stranger(*server);
+  const Json code = ann.LogIn("ann").at("data")["invite_code"];
   bob.LogIn("bob");
   bob.Ask("set_personal", {{"nick", "Bøb"}});
   bob.Ask("daily_check_in", nullptr);
   bob.Next();
 
-  EXPECT_EQ(bob.Ask("broadcast", {{"msg", {{"def", "Check In/Bøb"}}}})["msg"]["def"], "Check In/Bøb");
+  EXPECT_EQ(bob.Ask("broadcast", {{"msg", {{"def", "Check In/Bøb"}}}}).at("data")["msg"]["def"],
+            "Check In/Bøb");
   EXPECT_EQ(ann.Next()["data"]["msg"]["def"], "Check In/Bøb");
-  bob.Tell(Message("invited", {{"code", code}}));
+  bob.Tell("invited", {{"code", code}});
   ann.Next();
   EXPECT_EQ(ann.Next()["data"]["basic"]["USD"], 0.5);
-  stranger.Tell(Message("heartbeat"));
+  stranger.Tell("heartbeat");
   EXPECT_EQ(stranger.Next()["type"], "S2C_unlogined");
 }
 
 TEST_P(FrameFormTest, BadInputEndsOnlyItsOwnLink) {
-  Client ann(Start());
+  Link ann(Start());
   ann.LogIn("ann");
   const bool text = !options.plain;
-  const std::function<void(Client&)> offences[] = {
-      [&](Client& client) { client.WriteFrame(Message("heartbeat"), !text); },
-      [&](Client& client) { client.WriteFrame("\xff\x01", text); },
-      [](Client& client) { client.Tell(std::string(kMaxMessageBytes + 1, ' ')); },
-      [](Client& client) { client.Write(std::string(64, '\xff')); }};
+  const std::function<void(Link&)> offences[] = {
+      [&](Link& client) { client.WriteFrame(Message("heartbeat"), !text); },
+      [&](Link& client) { client.WriteFrame("\xff\x01", text); },
+      [](Link& client) { client.Send(std::string(kMaxMessageBytes + 1, ' ')); },
+      [](Link& client) { client.Write(std::string(64, '\xff')); }};
   for (const auto& offend : offences) {
-    Client offender(*server);
+    Link offender(*server);
     offend(offender);
     EXPECT_TRUE(offender.Next().is_null());
   }
@@ -132,20 +77,20 @@ TEST_P(FrameFormTest, BadInputEndsOnlyItsOwnLink) {
   babbler.Write("no protocol at all\r\n\r\n");
   babbler.ReadAll();
 
-  ann.Tell("{nonsense");
+  ann.Send("{nonsense");
   EXPECT_EQ(ann.Next()["type"], "S2C_except");
-  EXPECT_TRUE(ann.Ask("heartbeat", nullptr).contains("time"));
+  EXPECT_TRUE(ann.Ask("heartbeat", nullptr).at("data").contains("time"));
 }
 
 TEST_P(FrameFormTest, ListensOnAfterDroppingItsLinksAndClosesAReplacedSession) {
-  Client dropped(Start());
+  Link dropped(Start());
   dropped.LogIn("ann");
   server->DropConnections();
   EXPECT_TRUE(dropped.Next().is_null());
 
-  Client replaced(*server);
-  EXPECT_EQ(replaced.LogIn("ann")["login_cnt"], 2);
-  Client(*server).LogIn("ann");
+  Link replaced(*server);
+  EXPECT_EQ(replaced.LogIn("ann").at("data")["login_cnt"], 2);
+  Link(*server).LogIn("ann");
   EXPECT_EQ(replaced.Next()["type"], "S2C_unlogined");
   EXPECT_TRUE(replaced.Next().is_null());
 }
@@ -154,23 +99,23 @@ TEST_P(FrameFormTest, APolledServerKeepsASaveThatArrivedJustBeforeItStopped) {
   server.emplace(options);
   EXPECT_FALSE(server->Poll());
   auto session = std::async(std::launch::async, [this] {
-    auto client = std::make_unique<Client>(*server);
+    auto client = std::make_unique<Link>(*server);
     client->LogIn("ann");
     return client;
   });
   while (session.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) server->Poll();
-  std::unique_ptr<Client> quitter = session.get();
+  std::unique_ptr<Link> quitter = session.get();
   // Their answers go to a closed socket, which must not stop the reading.
-  for (int request = 0; request < 10; ++request) quitter->Tell(Message("heartbeat"));
-  quitter->Tell(Message("preferences", {{"coin", 77}, {"data_ver", 1}}));
+  for (int request = 0; request < 10; ++request) quitter->Tell("heartbeat");
+  quitter->Tell("preferences", {{"coin", 77}, {"data_ver", 1}});
   quitter.reset();
 
   options.port = server->Port();
-  EXPECT_EQ(Client(Start()).LogIn("ann")["preferences"]["coin"], 77);
+  EXPECT_EQ(Link(Start()).LogIn("ann").at("data")["preferences"]["coin"], 77);
 }
 
 TEST_F(LocalServerTest, ASecureLoginCarriesTheTables) {
-  const std::string zip = Client(Start()).LogIn("ann")["game_settings_info"]["zip"];
+  const std::string zip = Link(Start()).LogIn("ann").at("data")["game_settings_info"]["zip"];
   EXPECT_EQ(server->Url(), "wss://127.0.0.1:" + std::to_string(server->Port()) + "/");
   std::vector<unsigned char> packed(zip.size());
   const int size =
@@ -183,7 +128,7 @@ TEST_F(LocalServerTest, ASecureLoginCarriesTheTables) {
 
 TEST_F(LocalServerTest, APlainLoginNamesTheTablesAndNothingElseIsServed) {
   options.plain = true;
-  const std::string url = Client(Start()).LogIn("ann")["game_settings_url"];
+  const std::string url = Link(Start()).LogIn("ann").at("data")["game_settings_url"];
   const std::string origin = "http://127.0.0.1:" + std::to_string(server->Port());
   ASSERT_TRUE(url.starts_with(origin));
   const auto get = [this](const std::string& path) {
@@ -204,7 +149,7 @@ TEST_F(LocalServerTest, KeepsItsCertificateAndItsKeyPrivateAndMendsABrokenPair) 
   EXPECT_EQ(ReadFile(Start().CertificatePath()), first);
 
   fs::resize_file(key, 40);
-  EXPECT_EQ(Client(Start()).LogIn("ann")["login_cnt"], 1);
+  EXPECT_EQ(Link(Start()).LogIn("ann").at("data")["login_cnt"], 1);
   EXPECT_NE(ReadFile(certificate), first);
 }
 
@@ -218,7 +163,7 @@ TEST_F(LocalServerTest, SaysWhenItsFolderOrPortIsTaken) {
 }
 
 TEST_F(LocalServerTest, ReportsADamagedDatabaseAndLeavesItAlone) {
-  Client(Start()).LogIn("ann");
+  Link(Start()).LogIn("ann");
   server.reset();
   const fs::path file = options.dataDir / "players.db";
   const std::string sound = ReadFile(file);
@@ -235,7 +180,7 @@ TEST_F(LocalServerTest, ReportsADamagedDatabaseAndLeavesItAlone) {
     EXPECT_TRUE(ReadFile(file) == content);
   }
   fs::remove(file);
-  EXPECT_EQ(Client(Start()).LogIn("ann")["login_cnt"], 1);
+  EXPECT_EQ(Link(Start()).LogIn("ann").at("data")["login_cnt"], 1);
 }
 
 TEST_F(LocalServerTest, TheProgramLosesNothingItAnsweredWhenKilled) {
@@ -248,13 +193,13 @@ TEST_F(LocalServerTest, TheProgramLosesNothingItAnsweredWhenKilled) {
   ASSERT_EQ(fscanf(program, "%d Listening. Play with: brineluck --server ws://127.0.0.1:%d", &process, &port),
             2);
   EXPECT_NO_THROW({
-    Client ann(port, "");
+    Link ann(port, "");
     ann.LogIn("ann");
     ann.Ask("daily_check_in", nullptr);
   });
   kill(process, SIGKILL);
   pclose(program);
-  EXPECT_NE(Client(Start()).LogIn("ann")["basic"]["daily_check_in"]["next_time"], 0);
+  EXPECT_NE(Link(Start()).LogIn("ann").at("data")["basic"]["daily_check_in"]["next_time"], 0);
 }
 
 }  // namespace

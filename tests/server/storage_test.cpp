@@ -1,14 +1,10 @@
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdio>
 #include <mutex>
-#include <optional>
 
 #include "server/files.h"
-#include "server/local_server.h"
-#include "tests/server/service_fixture.h"
-#include "tests/server/wire_client.h"
+#include "tests/server/server_fixture.h"
 #include "tests/support/full_disk.h"
 
 namespace Server {
@@ -22,66 +18,19 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::ThrowsMessage;
 
-/// A player's secure link.
-class Link : public WireClient {
- public:
-  explicit Link(const LocalServer& server) : WireClient(server.Port(), server.CertificatePath()) {
-    Upgrade();
-  }
-
-  void Tell(const std::string& name, const Json& data = Json::object()) {
-    WriteFrame(Message(name, data), true);
-  }
-
-  /// Null once the link is closed.
-  Json Next() {
-    const auto frame = ReadFrame(true);
-    return frame ? Json::parse(*frame) : Json();
-  }
-
-  /// The whole reply of that name, after what comes before it; null if the link closes first.
-  Json Ask(const std::string& name, const Json& data = Json::object()) {
-    Tell(name, data);
-    Json message;
-    while (!(message = Next()).is_null() && message.at("type") != "S2C_" + name) {
-    }
-    return message;
-  }
-
-  Json LogIn(const std::string& device) { return Ask("reg_login", LoginData(device)); }
-
-  /// A save has no reply, so a heartbeat behind it tells when it has been handled; false if the link closed.
-  bool Save(const Json& changes) {
-    Tell("preferences", changes);
-    return !Ask("heartbeat").is_null();
-  }
-};
-
-/// A server on a data folder of its own, whose log the test reads.
-class StorageTest : public testing::Test {
+/// A server whose log the test reads.
+class StorageTest : public ServerTest {
  protected:
-  StorageTest() {
-    std::string folder = fs::temp_directory_path() / "brineluck-storage-XXXXXX";
-    options.dataDir = mkdtemp(folder.data());
-    options.assetsDir = SOURCE_ASSETS_DIR;
+  StorageTest() : ServerTest(/*testClock=*/true) {
     options.settingsPatch = R"({"new_player":{"credit":500}})";
-    options.clock = [this] { return now.load(); };
     options.log = [this](const std::string& line) {
       const std::scoped_lock guard(m_lock);
       m_lines.push_back(line);
     };
   }
 
-  ~StorageTest() override {
-    server.reset();
-    fs::remove_all(options.dataDir);
-  }
-
-  LocalServer& Start() {
-    server.reset();
-    server.emplace(options).RunInBackground();
-    return *server;
-  }
+  /// The server stops before the log that it writes to goes.
+  ~StorageTest() override { server.reset(); }
 
   std::vector<std::string> Lines() {
     const std::scoped_lock guard(m_lock);
@@ -95,10 +44,6 @@ class StorageTest : public testing::Test {
   }
 
   fs::path File() const { return options.dataDir / "players.db"; }
-
-  std::atomic<std::int64_t> now = kStartTime;
-  Options options;
-  std::optional<LocalServer> server;
 
  private:
   std::mutex m_lock;

@@ -2,11 +2,8 @@
 #include <fstream>
 #include <thread>
 
-#include "server/game_data.h"
-#include "server/game_service.h"
 #include "server/transport/listener.h"
-#include "tests/server/service_fixture.h"
-#include "tests/server/wire_client.h"
+#include "tests/server/server_fixture.h"
 
 namespace Server {
 namespace {
@@ -24,33 +21,6 @@ std::size_t SocketBuffers() {
   std::ifstream("/proc/sys/net/ipv4/tcp_rmem") >> least >> first;
   return most + first;
 }
-
-const GameData& Shipped() {
-  static const GameData data(SOURCE_ASSETS_DIR, "");
-  return data;
-}
-
-/// A player's plain link, whose frames are enciphered.
-class Link : public WireClient {
- public:
-  explicit Link(int port) : WireClient(port, "") { Upgrade(); }
-
-  /// False once the server has closed the link.
-  bool Tell(const std::string& text) { return WriteFrame(Shipped().cipher.EncodeFrame(text), false); }
-
-  /// Null once the link is closed.
-  Json Next() {
-    const auto frame = ReadFrame(false);
-    return frame ? Json::parse(Shipped().cipher.DecodeFrame(*frame).value()) : Json();
-  }
-
-  Json Ask(const std::string& name, const Json& data) {
-    Tell(Message(name, data));
-    return Next().at("data");
-  }
-
-  Json LogIn(const std::string& device) { return Ask("reg_login", LoginData(device)); }
-};
 
 /// The service over a database in memory, behind a plain listener on a loopback port.
 class TransportTest : public testing::Test {
@@ -82,14 +52,14 @@ TEST_F(TransportTest, ALinkThatDoesNotLogInSoonIsClosedHoweverMuchItTalks) {
   const auto opened = Clock::now();
   bool open = true;
   while (open && Clock::now() - opened < kTimeout + 5s) {
-    open = idler.Tell(Message("heartbeat")) && idler.Next()["type"] == "S2C_unlogined";
+    open = idler.Tell("heartbeat") && idler.Next()["type"] == "S2C_unlogined";
     std::this_thread::sleep_for(20ms);
   }
   const auto lasted = Clock::now() - opened;
   EXPECT_FALSE(open);
   EXPECT_GE(lasted, kTimeout);
   EXPECT_LT(lasted, kTimeout + 2s);
-  EXPECT_TRUE(player.Ask("heartbeat", nullptr).contains("time"));
+  EXPECT_TRUE(player.Ask("heartbeat", nullptr).at("data").contains("time"));
 }
 
 TEST_F(TransportTest, AFullServerMakesRoomByClosingTheOldestLinkThatHasNotLoggedIn) {
@@ -100,12 +70,12 @@ TEST_F(TransportTest, AFullServerMakesRoomByClosingTheOldestLinkThatHasNotLogged
 
   for (std::size_t newcomer = 1; newcomer <= 3; ++newcomer) {
     Link& entrant = links.emplace_back(listener->Port());
-    EXPECT_EQ(entrant.LogIn("player " + std::to_string(newcomer))["login_cnt"], 1);
+    EXPECT_EQ(entrant.LogIn("player " + std::to_string(newcomer)).at("data")["login_cnt"], 1);
     EXPECT_TRUE(links[newcomer].Next().is_null()) << newcomer;
   }
-  links[4].Tell(Message("heartbeat"));
+  links[4].Tell("heartbeat");
   EXPECT_EQ(links[4].Next()["type"], "S2C_unlogined");
-  EXPECT_TRUE(links[0].Ask("heartbeat", nullptr).contains("time"));
+  EXPECT_TRUE(links[0].Ask("heartbeat", nullptr).at("data").contains("time"));
 }
 
 TEST_F(TransportTest, ALinkWhoseLoginWasRefusedStaysButStillMakesRoomOnAFullServer) {
@@ -116,10 +86,10 @@ TEST_F(TransportTest, ALinkWhoseLoginWasRefusedStaysButStillMakesRoomOnAFullServ
   tooOld["ver_code"] = -1;
   std::deque<Link> links;
   for (int refused = 0; refused < 2; ++refused) {
-    EXPECT_TRUE(links.emplace_back(listener->Port()).Ask("reg_login", tooOld).contains("update"));
+    EXPECT_TRUE(links.emplace_back(listener->Port()).Ask("reg_login", tooOld).at("data").contains("update"));
   }
   std::this_thread::sleep_for(kTimeout + 500ms);
-  EXPECT_TRUE(links[0].Tell(Message("heartbeat")));
+  EXPECT_TRUE(links[0].Tell("heartbeat"));
   EXPECT_EQ(links[0].Next()["type"], "S2C_unlogined");
 
   // It counts as not logged in all the same: the oldest such link gives way to a newcomer.
@@ -128,9 +98,9 @@ TEST_F(TransportTest, ALinkWhoseLoginWasRefusedStaysButStillMakesRoomOnAFullServ
     links.emplace_back(listener->Port()).Ask("reg_login", tooOld);
   }
   Link& entrant = links.emplace_back(listener->Port());
-  EXPECT_EQ(entrant.LogIn("bob")["login_cnt"], 1);
+  EXPECT_EQ(entrant.LogIn("bob").at("data")["login_cnt"], 1);
   EXPECT_TRUE(links[0].Next().is_null());
-  EXPECT_TRUE(links[2].Ask("heartbeat", nullptr).contains("time"));
+  EXPECT_TRUE(links[2].Ask("heartbeat", nullptr).at("data").contains("time"));
 }
 
 TEST_F(TransportTest, TheLargestRepliesReachAReaderAndOneThatStopsReadingIsClosedSoon) {
@@ -139,7 +109,7 @@ TEST_F(TransportTest, TheLargestRepliesReachAReaderAndOneThatStopsReadingIsClose
   first.LogIn("ann");
   // Near the largest save that the server keeps, which the login carries.
   const std::string blob(kMaxMessageBytes - 1024, 'x');
-  first.Tell(Message("preferences", {{"blob", blob}, {"data_ver", 1}}));
+  first.Tell("preferences", {{"blob", blob}, {"data_ver", 1}});
   first.Ask("heartbeat", nullptr);
 
   // The login and the largest replies that the game gets, all asked for before any is read.
@@ -149,7 +119,7 @@ TEST_F(TransportTest, TheLargestRepliesReachAReaderAndOneThatStopsReadingIsClose
                                                 {"ranking_v2", {{"name", "credit"}}},
                                                 {"common_raffle_extra_info", {}},
                                                 {"info", {{"fields", {"basic", "personal"}}}}};
-  for (const auto& [name, data] : burst) ann.Tell(Message(name, data));
+  for (const auto& [name, data] : burst) ann.Tell(name, data);
   for (const auto& [name, data] : burst) {
     const Json reply = ann.Next();
     ASSERT_TRUE(reply.is_object()) << name;
@@ -164,12 +134,12 @@ TEST_F(TransportTest, TheLargestRepliesReachAReaderAndOneThatStopsReadingIsClose
   // megabyte more.
   bool open = true;
   for (std::size_t asked = 0; open && asked < SocketBuffers() + (1 << 20); asked += blob.size()) {
-    open = ann.Tell(Message("get_preference"));
+    open = ann.Tell("get_preference");
   }
   // A link that the server has closed refuses the second write after that.
   for (int beat = 0; open && beat < 250; ++beat) {
     std::this_thread::sleep_for(20ms);
-    open = ann.Tell(Message("heartbeat"));
+    open = ann.Tell("heartbeat");
   }
   EXPECT_FALSE(open);
 }
