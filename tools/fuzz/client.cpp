@@ -49,8 +49,10 @@ void Fuzz::Try(const std::string& input) {
   std::string frame;
   const Screen* screen = nullptr;
   if (input.starts_with('@') && std::getline(lines, frame)) screen = Find(std::string_view(frame).substr(1));
+  // A screen opens and closes inside a frame, as a tap would have it, so what its opening throws is logged
+  // there and goes no further.
   if (screen) {
-    SendUI(screen->open, screen->tab ? Payload(*screen->tab) : Payload{});
+    Platform::Guarded([&] { SendUI(screen->open, screen->tab ? Payload(*screen->tab) : Payload{}); });
     game.Step();
   }
   while (std::getline(lines, frame)) {
@@ -58,7 +60,7 @@ void Fuzz::Try(const std::string& input) {
   }
   game.Step();
   if (screen) {
-    SendUI(screen->open + 1);
+    Platform::Guarded([&] { SendUI(screen->open + 1); });
     game.Step();
   }
 }
