@@ -44,7 +44,12 @@ TEST_F(SecureLogin, ARefusedOrEmptyReplyLogsNobodyInAndCanBeRetried) {
       {"BANNED", goodData}, {"", nullptr}, {"RELOGIN MUST DELAY", nullptr}, {"", JsonValue::Object()}};
   for (const auto& reply : badReplies) {
     std::tie(loginError, loginData) = reply;
-    if (game->IsOpen("ReconnectUI")) game->Tap(retry);
+    if (game->IsOpen("ReconnectUI")) {
+      const std::size_t before = Received("C2S_reg_login").size();
+      game->Tap(retry);
+      EXPECT_TRUE(game->WaitUntil([&] { return Received("C2S_reg_login").size() > before; }, 0.5));
+      EXPECT_EQ(Received("C2S_reg_login").size(), before + 1) << "one a tap";
+    }
     game->Wait(6);
     EXPECT_EQ(Text("ReconnectUI/text_status"), "Status :SendLoginError");
     EXPECT_FALSE(Prefs().IsLoaded());

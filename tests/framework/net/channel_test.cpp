@@ -116,15 +116,12 @@ TEST(Channel, EachSimulatedDeviceFactLogsItsName) {
 }
 
 TEST(Channel, WithoutAWindowTheDesktopOnlyRecords) {
-  // The desktop's record of opened pages outlasts each test; what this one opened comes last.
-  const auto openedBefore = std::ssize(Desktop::OpenedWebPages());
   Channel::Init();
   Channel::Current().copy("CODE42", "Copied");
   Channel::Current().openAppInGooglePlay();
   Desktop::OpenWebPage("file:///bin/sh");
   EXPECT_EQ(Desktop::ClipboardText(), "CODE42");
-  EXPECT_THAT(std::vector(Desktop::OpenedWebPages().begin() + openedBefore, Desktop::OpenedWebPages().end()),
-              ElementsAre(testing::StartsWith("https://")));
+  EXPECT_THAT(Desktop::OpenedWebPages(), ElementsAre(testing::StartsWith("https://")));
 }
 
 }  // namespace

@@ -217,11 +217,8 @@ TEST(AnalyzeUtil, LogsTheStackAndSearchesForAMessageWithBraces) {
   EXPECT_THAT(log.lines, ElementsAre(HasSubstr("test_framework_presentation_debug"),
                                      HasSubstr("analyze_util.cpp\n方法:PrintCurrStackTrace\n")));
 
-  // The desktop's record of opened pages outlasts each test; what this one opened comes last.
-  const auto openedBefore = std::ssize(Desktop::OpenedWebPages());
   SearchUtil::ExceptionSearch(std::runtime_error("bad {0} }"));
-  EXPECT_THAT(std::vector(Desktop::OpenedWebPages().begin() + openedBefore, Desktop::OpenedWebPages().end()),
-              AllOf(SizeIs(4), Each(EndsWith("=bad {0} }"))));
+  EXPECT_THAT(Desktop::OpenedWebPages(), AllOf(SizeIs(4), Each(EndsWith("=bad {0} }"))));
 }
 
 }  // namespace
