@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 #include "app/protocol/login.h"
 #include "framework/core/singleton.h"
 
@@ -33,8 +36,12 @@ class InvitedWakeUpGlobal : public Singleton<InvitedWakeUpGlobal> {
   int SummaryTotal() const { return SummaryData().total; }
   /// Diamonds of commission that wait.
   int SummaryPending() const { return SummaryData().pending; }
-  /// Friends who are not active, and so can be woken.
-  int ActivedNumber() const { return Summary() - SummaryData().active; }
+  /// Friends who are not active, and so can be woken: from none to all who were invited, whatever the
+  /// server counts.
+  int ActivedNumber() const {
+    const std::int64_t inactive = std::int64_t{Summary()} - SummaryData().active;
+    return static_cast<int>(std::clamp<std::int64_t>(inactive, 0, std::max(Summary(), 0)));
+  }
 
   // The reward for one friend and for all so far: local currency while gifts are on, diamonds otherwise.
   double InvitedObtain() const;

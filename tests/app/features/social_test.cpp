@@ -265,6 +265,26 @@ TEST_F(Social, AWakeUpRecordWithoutItsSummaryCountsNoFriends) {
   EXPECT_EQ(Text("WakeUpUI/text_pendingReward"), "0");
 }
 
+// Friends who can be woken are those invited less those active, never fewer than none nor more than are
+// invited, whatever counts the server sends.
+TEST_F(Social, TheFriendsToWakeStayWithinThoseInvited) {
+  game.Tap("MainUI/btn_invite");
+  game.Tap("InviteUI/btn_wakeUp");
+  Await("WakeUpUI");
+  S2C_info_data& info = Global().InfoData();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const struct {
+    int count, active;
+    const char* toWake;
+  } cases[] = {{5, 2, "3"}, {3, 5, "0"}, {0, kLeast, "0"}, {kMost, kLeast, "2147483647"}, {-4, 0, "0"}};
+  for (const auto& [count, active, toWake] : cases) {
+    info.invite_wakeup->summary = InviteWakeup_summary{.count = count, .active = active};
+    SendCtrl(CtrlMsg::Info_Updated);
+    EXPECT_EQ(Text("WakeUpUI/text_activedNumber"), toWake) << count << " invited, " << active << " active";
+  }
+}
+
 /// The whole game with the PayPal trial switched on and its settings from the server.
 class Trial : public testing::Test {
  protected:
