@@ -7,12 +7,14 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
+#include <optional>
+#include <system_error>
 
 #include "framework/core/date_time.h"
 #include "framework/util/log_util.h"
 #include "framework/util/path_util.h"
+#include "platform/device/file.h"
 
 namespace Keltrin {
 namespace {
@@ -26,11 +28,46 @@ struct Kind {
 constexpr std::array<Kind, 5> kKinds = {
     {{"Error", "ERROR"}, {"Assert", "DEBUG"}, {"Warning", "WARN"}, {"Log", "INFO"}, {"Exception", "ERROR"}}};
 
+/// One of the two files. A line that finds no room, as on a full disk, is lost whole, and counted: the first
+/// that finds room again comes after a line that says how many were lost.
+class LogFile {
+ public:
+  bool Open(const std::string& path) {
+    try {
+      m_file.emplace(path);
+    } catch (const std::system_error&) {
+      m_file.reset();
+    }
+    return IsOpen();
+  }
+  bool IsOpen() const { return m_file.has_value(); }
+  void Close() {
+    m_file.reset();
+    m_lost = 0;
+  }
+
+  void Write(const std::string& time, Kind kind, std::string_view message) {
+    if (!m_file) return;
+    std::string text;
+    if (m_lost > 0) {
+      const std::string_view lines = m_lost == 1 ? "line" : "lines";
+      text = fmt::format("[{}] [WARN] (Warning): [LogMgr]{} {} lost\n", time, m_lost, lines);
+    }
+    text += fmt::format("[{}] [{}] ({}): {}\n", time, kind.tag, kind.name, message);
+    // The count and the line go in together, so that neither stands without the other.
+    m_lost = m_file->Append(text) ? 0 : m_lost + 1;
+  }
+
+ private:
+  std::optional<Platform::File::Appender> m_file;
+  std::uint64_t m_lost = 0;  ///< Lines since the last one written.
+};
+
 /// Apart from the manager, since a dying thread may write while the manager is being disposed.
 struct LogFiles {
   std::mutex lock;
-  std::ofstream received;
-  std::ofstream unhandled;
+  LogFile received;
+  LogFile unhandled;
 };
 
 std::atomic<std::terminate_handler> g_outerTerminateHandler;
@@ -40,12 +77,10 @@ Kind KindOf(LogType type) {
   return index < kKinds.size() ? kKinds[index] : Kind();
 }
 
-void WriteLine(std::ofstream LogFiles::*file, Kind kind, std::string_view message) {
+void WriteLine(LogFile LogFiles::*file, Kind kind, std::string_view message) {
   LogFiles& files = Immortal<LogFiles>();
   const std::scoped_lock guard(files.lock);
-  if (!(files.*file).is_open()) return;
-  const std::string time = DateTime::Now().ToString("HH:mm:ss");
-  files.*file << fmt::format("[{}] [{}] ({}): {}\n", time, kind.tag, kind.name, message) << std::flush;
+  if ((files.*file).IsOpen()) (files.*file).Write(DateTime::Now().ToString("HH:mm:ss"), kind, message);
 }
 
 bool OpenFiles() {
@@ -57,9 +92,8 @@ bool OpenFiles() {
 
   LogFiles& files = Immortal<LogFiles>();
   const std::scoped_lock guard(files.lock);
-  files.received = std::ofstream(stem + PathConst::ReceivedLog);
-  files.unhandled = std::ofstream(stem + PathConst::UnhandledLog);
-  return files.received.is_open() && files.unhandled.is_open();
+  const bool isReceivedOpen = files.received.Open(stem + PathConst::ReceivedLog);
+  return files.unhandled.Open(stem + PathConst::UnhandledLog) && isReceivedOpen;
 }
 
 [[noreturn]] void OnTerminate() {
@@ -106,8 +140,8 @@ void LogMgr::Close() {
 
   LogFiles& files = Immortal<LogFiles>();
   const std::scoped_lock guard(files.lock);
-  files.received.close();
-  files.unhandled.close();
+  files.received.Close();
+  files.unhandled.Close();
 }
 
 void LogMgr::OnLogCallback(std::string_view condition, std::string_view stackTrace, LogType type) {

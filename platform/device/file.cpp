@@ -36,6 +36,24 @@ void Descriptor::Write(std::string_view bytes) const {
   }
 }
 
+Appender::Appender(const fs::path& path) : m_file(path, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND) {}
+
+bool Appender::Append(std::string_view bytes) {
+  try {
+    m_file.Write(bytes);
+    m_size += bytes.size();
+    return true;
+  } catch (const std::system_error&) {
+    // Shrinking takes no room. Should it fail all the same, what stays is counted, so that the next cut is
+    // right.
+    if (TEMP_FAILURE_RETRY(ftruncate(m_file.Get(), static_cast<off_t>(m_size))) != 0) {
+      struct stat status {};
+      if (fstat(m_file.Get(), &status) == 0) m_size = static_cast<std::uintmax_t>(status.st_size);
+    }
+    return false;
+  }
+}
+
 bool Exists(const fs::path& path) {
   std::error_code ignored;
   return fs::is_regular_file(path, ignored);

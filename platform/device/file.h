@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -36,6 +37,22 @@ class Descriptor {
  private:
   std::filesystem::path m_path;
   int m_number;
+};
+
+/// A file written a piece at a time, as a log is, that holds each piece whole or not at all: what a write
+/// that fails part of the way (on a full disk, say) has put in is cut off again. Once there is room, the next
+/// piece goes in where the lost ones would have been.
+class Appender {
+ public:
+  /// Creates the file, or empties it.
+  explicit Appender(const std::filesystem::path& path);
+
+  /// False when the piece could not be written, which leaves the file as it was.
+  bool Append(std::string_view bytes);
+
+ private:
+  Descriptor m_file;
+  std::uintmax_t m_size = 0;  ///< Bytes of the pieces written.
 };
 
 }  // namespace Platform::File

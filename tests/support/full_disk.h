@@ -7,13 +7,14 @@
 namespace Testing {
 
 /// While it exists no file of the process can be written, as on a full disk. Unlike a permission, this also
-/// stops root.
+/// stops root. With `largestFile`, files can still grow to that many bytes, so that a write can stop part of
+/// the way.
 class FullDisk {
  public:
-  FullDisk() {
+  explicit FullDisk(rlim_t largestFile = 0) {
     std::signal(SIGXFSZ, SIG_IGN);
     getrlimit(RLIMIT_FSIZE, &m_before);
-    const rlimit none{0, m_before.rlim_max};
+    const rlimit none{largestFile, m_before.rlim_max};
     setrlimit(RLIMIT_FSIZE, &none);
   }
   ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_before); }

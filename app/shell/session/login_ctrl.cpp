@@ -29,6 +29,7 @@ constexpr char kDownloadFailEvent[] = "game_settings_url_fail";
 constexpr int kLongestReconnectDelay = 60;
 constexpr int kBackgroundDownloadSeconds = 10;  // Both the wait before it and its time-out.
 constexpr float kLoginReplySeconds = 20;        // As long as a socket may take to open.
+constexpr char kLoggedInElsewhere[] = "LOGGED IN ELSEWHERE";
 
 WSNetMgr& Link() { return WSNetMgr::Instance(); }
 
@@ -93,12 +94,14 @@ void LoginCtrl::AddListener() {
   ListenFirst(MainThreadDispatcher::Instance(), MainThreadMsg::App_Pause_False,
               {this, &LoginCtrl::OnAppPauseFalse});
   ListenToServerFirst<S2C_reg_login>({this, &LoginCtrl::OnLoginResp});
+  ListenToServerFirst<S2C_unlogined>({this, &LoginCtrl::OnUnlogined});
 }
 
 // Logging in
 
 bool LoginCtrl::ConnectLogin() {
   LogUtil::Log("[LoginCtrl]ConnectLogin");
+  m_isLoggedInElsewhere = false;
   AppGlobal::IsLoginSucceed = false;
   const bool isAccepted = Link().Connect({this, &LoginCtrl::SendLoginReq});
   if (isAccepted || NetConst::IsNetAvailable() || Link().IsConnected()) {
@@ -295,6 +298,20 @@ void LoginCtrl::DownConfigInBackground() {
 
 // Reconnecting
 
+void LoginCtrl::OnUnlogined(const S2C_unlogined& notice) {
+  // "NOT LOGGED IN" answers a request that came before the login, which the next login mends by itself.
+  if (notice.err != kLoggedInElsewhere) return;
+  LogUtil::LogWarning("[LoginCtrl]Logged In Elsewhere");
+  m_isLoggedInElsewhere = true;
+  TimerUtil::GlobalSimpleTimer()->RemoveTimer({this, &LoginCtrl::OnAutoReConnect});
+  ResumeAutoReConnect();
+  if (!Link().IsConnected()) return;  // Its close has been announced, and the reconnect window is up.
+  // The server ends the link as well; one that does not would leave a game that seems online and saves
+  // nothing.
+  Link().Close();
+  SendApp(AppMsg::WebSocketServer_Disconnect);
+}
+
 void LoginCtrl::ResumeAutoReConnect() {
   m_isAutoReConnecting = false;
   m_autoReConnectTimes = 0;
@@ -327,6 +344,7 @@ void LoginCtrl::AutoReConnectLogin() {
   // A notice that the network is back must not cut off a session whose link never fell.
   if (Link().IsConnected()) return;
   AppGlobal::IsLoginSucceed = false;
+  if (m_isLoggedInElsewhere) return LogUtil::Log("[LoginCtrl]Waits For Retry: Logged In Elsewhere");
   if (isPaused || !NetConst::IsNetAvailable() || m_isDelayLogin || m_isAutoReConnecting) return;
   m_isAutoReConnecting = true;
   const int delay = NextBackOff(m_autoReConnectTimes, m_autoReConnectDelayTime);
@@ -334,7 +352,7 @@ void LoginCtrl::AutoReConnectLogin() {
 }
 
 void LoginCtrl::OnAutoReConnect() {
-  if (Link().IsConnected() || m_isDelayLogin || ConnectLogin()) return;
+  if (Link().IsConnected() || m_isDelayLogin || m_isLoggedInElsewhere || ConnectLogin()) return;
   if (Link().IsConnected() || !NetConst::IsNetAvailable()) return;
   m_isAutoReConnecting = false;
   AutoReConnectLogin();

@@ -68,6 +68,8 @@ class LoginCtrl : public BaseCtrl {
   void OnDownConfig(bool isError, const HttpResponse& response);
   void DownConfigInBackground();
 
+  void OnUnlogined(const Protocol::S2C_unlogined& notice);
+
   void OnNetworkStatusChangedTrue();
   void OnWSNetReConnectLogin();
   void OnConnectWebSocketException();
@@ -81,6 +83,9 @@ class LoginCtrl : public BaseCtrl {
   bool m_isDelayLogin = false;
   bool m_isWss = false;
 
+  /// The server ended the session for a login of the same player elsewhere: logging in again by itself would
+  /// send that other game away in turn, so only the player's retry does.
+  bool m_isLoggedInElsewhere = false;
   bool m_isAutoReConnecting = false;
   int m_autoReConnectTimes = 0;
   int m_autoReConnectDelayTime = 1;  ///< Seconds.

@@ -103,6 +103,33 @@ TEST_F(SecureLogin, AServerThatNeverAnswersTheLoginLeavesARetry) {
   EXPECT_FALSE(game->IsOpen("ReconnectUI"));
 }
 
+// Two games with one device id would otherwise log each other out for ever, each overwriting the other's
+// save: the one that the server sends away waits for its player, whether or not the server also ends the
+// link.
+TEST_F(SecureLogin, AGameLoggedInElsewhereLogsInAgainOnlyWhenThePlayerTapsRetry) {
+  Start();
+  for (const bool serverCloses : {true, false}) {
+    const std::size_t logins = Received("C2S_reg_login").size();
+    Push("S2C_unlogined", nullptr, "LOGGED IN ELSEWHERE");
+    if (serverCloses) server.CloseSocket(1000, "");
+    Await("ReconnectUI", 2);
+    game->Wait(130);
+    ChannelDispatcher::Instance().Dispatch(ChannelRawMsg::NetworkStatusChanged_True);
+    MainThreadDispatcher::Instance().Dispatch(MainThreadMsg::App_Pause_False);
+    game->Wait(70);
+    EXPECT_EQ(Received("C2S_reg_login").size(), logins) << serverCloses;
+    EXPECT_EQ(Text("ReconnectUI/text_status"), "Status :Closed") << serverCloses;
+
+    game->Tap("ReconnectUI/com_btnStatus/btn_retry");
+    EXPECT_TRUE(game->WaitUntil([&] { return !game->IsOpen("ReconnectUI"); }, 5)) << serverCloses;
+    EXPECT_EQ(Received("C2S_reg_login").size(), logins + 1) << serverCloses;
+  }
+  // A link that is simply lost comes back by itself again.
+  Relogin();
+  EXPECT_EQ(Received("C2S_reg_login").size(), 4u);
+  EXPECT_EQ(Logged("[LoginCtrl]Logged In Elsewhere"), 2);
+}
+
 // Help is offered once the state has stood for 5 s, and its text tells whether the game had been shown.
 TEST_F(SecureLogin, TheHelpTextSaysWhetherTheGameWasShown) {
   const std::string help = "ReconnectUI/com_btnStatus/btn_help";

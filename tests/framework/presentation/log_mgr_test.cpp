@@ -12,6 +12,7 @@
 #include "framework/util/path_util.h"
 #include "platform/core/clock.h"
 #include "platform/device/crash_reporter.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/log_capture.h"
 
 using namespace Keltrin;
@@ -70,6 +71,28 @@ TEST_F(LogMgrTest, LinesOfSeveralThreadsStayWhole) {
   };
   { const std::jthread first(write), second(write); }
   EXPECT_EQ(Files()[kReceived], Lines(1000, "[09:05:02] [INFO] (Log): a whole line"));
+}
+
+// A full disk costs the lines that find no room and no more: each line is whole or missing, and the first
+// that finds room again comes after one that counts those missing.
+TEST_F(LogMgrTest, WritesAgainOnceThereIsRoomAndSaysHowManyLinesWereLost) {
+  LogMgr::Instance().Init();
+  Log::Info("before");
+  {
+    // Room for a part of one line in each file.
+    const Testing::FullDisk fullDisk(std::filesystem::file_size(PathConst::LogDir() + kReceived) + 10);
+    for (int i = 0; i < 3; ++i) Log::Info("one that finds no room");
+    LogMgr::OnUnresolvedExceptionHandler("one that finds no room");
+  }
+  Log::Info("after");
+  LogMgr::OnUnresolvedExceptionHandler("bad state");
+
+  EXPECT_THAT(Files(),
+              ElementsAre(Pair(kReceived, Lines{"[09:05:02] [INFO] (Log): before",
+                                                "[09:05:02] [WARN] (Warning): [LogMgr]3 lines lost",
+                                                "[09:05:02] [INFO] (Log): after"}),
+                          Pair(kUnhandled, Lines{"[09:05:02] [WARN] (Warning): [LogMgr]1 line lost",
+                                                 "[09:05:02] [ERROR] (UnresolvedException): bad state"})));
 }
 
 TEST_F(LogMgrTest, NotesTheExceptionThatEndsTheProgram) {
