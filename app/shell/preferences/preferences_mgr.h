@@ -193,7 +193,11 @@ class PreferencesMgr : public BaseMgr<PreferencesMgr>, private Subscriber {
   void OnUpdateCredit(const Protocol::S2C_update_credit& reply);
   void OnLogin(const Protocol::S2C_reg_login& reply);
   static Protocol::C2S_update_credit CreditRequest(int change, RecordPos vo, std::string_view fieldName);
-  void SendWaitingBalanceRequests() { m_balanceRequests.OnLogin(); }
+  /// At a login, what the server lacks of the save goes before the waiting requests, which may rest on it.
+  void SendWaitingBalanceRequests();
+  void SendBalanceRequest(BalanceRequests::Request request);
+  void OnBalanceAnswer();
+  void RetryPacedBalanceRequests();
 
   Nullable<Protocol::Preferences> m_preferences;
   /// Raised by each flush that sends a change.
@@ -201,6 +205,7 @@ class PreferencesMgr : public BaseMgr<PreferencesMgr>, private Subscriber {
   PreferencesSync m_sync;
   BalanceRequests m_balanceRequests;
   std::shared_ptr<TimerInfo> m_autoDelaySaveTimer;
+  std::shared_ptr<TimerInfo> m_paceRetryTimer;
 };
 
 inline PreferencesMgr& Prefs() { return PreferencesMgr::Instance(); }
