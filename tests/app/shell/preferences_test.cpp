@@ -237,7 +237,7 @@ TEST_F(Saving, ARequestWhoseLinkEndedGoesAgainWithItsNumberOnceTheServerHasAnswe
   game->Wait(0.1);
   Answer(credits().back(), "", 120);
   game->Wait(0.1);
-  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 20, 10));
+  ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 20, 10));
   EXPECT_EQ(credits()[2]["request_id"], credits()[0]["request_id"]);
   EXPECT_NE(credits()[1]["request_id"], credits()[0]["request_id"]);
 
@@ -263,7 +263,7 @@ TEST_F(Saving, ARequestWhoseLinkEndedGoesAgainWithItsNumberOnceTheServerHasAnswe
   game->Wait(0.1);
   Answer(credits().back(), "", 170);
   game->Wait(0.1);
-  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 20, 10, 10, 30, 40, 30));
+  ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 20, 10, 10, 30, 40, 30));
   EXPECT_GT(credits()[5]["request_id"].AsInteger(), credits()[4]["request_id"].AsInteger());
   EXPECT_EQ(credits()[6]["request_id"], credits()[4]["request_id"]);
 }
@@ -286,7 +286,7 @@ TEST_F(Saving, ARequestThatWaitedAndCameTooFastGoesAgainAfterAMinute) {
   game->Wait(1);
   EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(1, 10));
   game->Wait(BalanceRequests::kPaceRetrySeconds);
-  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(1, 10, 10, 20));
+  ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(1, 10, 10, 20));
   Answer(credits()[2], "TOO MANY CATCHES");
   Answer(credits()[3], "", 121);
   game->Wait(BalanceRequests::kPaceRetrySeconds + 1);
@@ -315,7 +315,7 @@ TEST_F(Saving, RequestsThatTheServerCannotSaveGoOnceAtTheNextLoginOrOnceItPaysAg
   EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(1, 2, 3));
   Relogin();
   game->Wait(0.1);
-  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(1, 2, 3, 1, 2, 3));
+  ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(1, 2, 3, 1, 2, 3));
   Answer(credits()[3], "CANNOT SAVE NOW");
   Answer(credits()[4], "", 102);
   game->Wait(0.1);
