@@ -164,6 +164,15 @@ void BalanceRequests::OnLogin() {
   }
   Wake(Stage::kCannotSave);
   if (m_echo == Echo::kYes) Wake(Stage::kUnanswered);
+  const bool isDoubtful =
+      std::ranges::any_of(m_requests, [](const Entry& e) { return e.stage == Stage::kUnanswered; });
+  if (m_echo == Echo::kUnknown && isDoubtful) {
+    std::erase_if(m_requests, [](const Entry& e) { return e.isProbe; });
+    C2S_update_credit probe;
+    probe.data.emplace();
+    Add(probe, Stage::kDue);
+    m_requests.back().isProbe = true;
+  }
   // From a server that ignores the numbers, they may have been paid.
   if (m_echo == Echo::kNo)
     std::erase_if(m_requests, [](const Entry& e) { return e.stage == Stage::kUnanswered; });
@@ -197,9 +206,12 @@ void BalanceRequests::Settle(const Reply& reply) {
       return entry.stage == Stage::kSent && std::holds_alternative<Message>(entry.request);
     });
   }
+  const bool isProbe = answered != m_requests.end() && answered->isProbe;
   if (answered != m_requests.end()) {
     const std::string& err = reply.err;
-    if (err == kCannotSaveNow) {
+    if (isProbe) {
+      m_requests.erase(answered);
+    } else if (err == kCannotSaveNow) {
       LogUtil::LogFormat("[BalanceRequests]The server cannot save {0} now; it is asked again later",
                          ToJson(answered->request).Dump());
       answered->stage = Stage::kCannotSave;
@@ -216,7 +228,7 @@ void BalanceRequests::Settle(const Reply& reply) {
     SendDue();
   }
   if (id) LearnEcho(Echo::kYes);
-  if (!id && !reply.err.empty()) LearnEcho(Echo::kNo);
+  if (!id && (!reply.err.empty() || isProbe)) LearnEcho(Echo::kNo);
 }
 
 void BalanceRequests::Answer(const S2C_update_credit& reply) {
@@ -237,15 +249,16 @@ void BalanceRequests::RetryPaced() {
 }
 
 void BalanceRequests::Store() const {
-  if (m_requests.empty()) return PrefsUtil::DeleteKey(kStoreKey);
   JsonValue list = JsonValue::Array();
   for (const Entry& entry : m_requests) {
+    if (entry.isProbe) continue;
     JsonValue item = ToJson(entry.request);
     const bool wasSent = entry.stage == Stage::kSent || entry.stage == Stage::kUnanswered;
     if (wasSent) item.Set("sent", true);
     if (entry.firstSent) item.Set("first_sent", entry.firstSent);
     list.Add(std::move(item));
   }
+  if (list.Items().empty()) return PrefsUtil::DeleteKey(kStoreKey);
   PrefsUtil::WriteObjectJson(kStoreKey, list.Dump());
 }
 

@@ -15,7 +15,8 @@ namespace ProjectApp {
 /// the server refused it for its pace, until a minute has passed; and when its link ended before the answer
 /// came, until the next login. That last one may have been paid, so it goes again only to a server that has
 /// shown that it knows the numbers, by answering one; from a server that ignores them it is forgotten, as a
-/// request that the server answered otherwise is, so that none is paid twice.
+/// request that the server answered otherwise is, so that none is paid twice. When the run has not yet seen
+/// which it is, the login asks for a change of no diamonds, whose answer shows it.
 ///
 /// A reward that the game records as taken before its flow books it is held here from the moment it is
 /// taken: booked in this run, it goes out then; left unbooked, it goes out at the next start.
@@ -70,6 +71,8 @@ class BalanceRequests {
     bool hasWaited = false;
     /// Server time of its first send; 0 until then.
     std::int64_t firstSent = 0;
+    /// Changes nothing, and only asks whether the server answers numbers; it is not stored.
+    bool isProbe = false;
   };
   enum class Echo { kUnknown, kYes, kNo };
 

@@ -150,7 +150,9 @@ TEST_F(Saving, ABalanceRequestThatTheLinkRefusesGoesOutOnceAfterTheNextLogin) {
   game->Wait(0.1);
   Relogin();
   game->Wait(0.1);
-  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(50, 80));
+  // The 50 that the link took is not sent again; each login asks, with a change of nothing, whether the
+  // server would know it by its number, which this one never tells.
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(50, 80, 0, 0));
   EXPECT_THAT(Changes("C2S_update_usd"), ElementsAre(0.5));
 }
 
@@ -173,12 +175,13 @@ TEST_F(Saving, BalanceRequestsThatARunLeavesGoOutAtTheNextStartInOrderAndOnce) {
   EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(80, 70));
 
   // The one never booked, and the one that the link refused, are asked for by the next run, in order.
+  // Those that a link took are kept, unsent, and a change of nothing asks whether the server knows them.
   Restart();
   game->Wait(0.1);
-  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(80, 70, 60, 30));
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(80, 70, 60, 30, 0));
   Restart();
   game->Wait(0.1);
-  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(80, 70, 60, 30));
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(80, 70, 60, 30, 0, 0));
   EXPECT_THAT(Changes("C2S_update_usd"), ElementsAre(0.5));
   EXPECT_THAT(log.errors, IsEmpty());
 
@@ -223,21 +226,20 @@ TEST_F(Saving, OnlyARequestThatTheServerCannotSaveNowGoesOutAgainAtTheNextLogin)
   EXPECT_EQ(Prefs().credit, 130);
 }
 
-TEST_F(Saving, ARequestWhoseLinkEndedGoesAgainWithItsNumberOnceTheServerHasAnsweredANumber) {
+TEST_F(Saving, ARequestWhoseLinkEndedGoesAgainWithItsNumberToAServerThatAnswersNumbers) {
   Start();
   const FishVO& fish = *FishVOModel::Instance().GetList().front();
   const auto credits = [&] { return Received("C2S_update_credit"); };
   Prefs().SaveCredit(10, fish, "diamonds");
   game->Wait(0.1);
-  // Until the server has shown that it knows the numbers, one that its link never answered is kept, unsent.
+  // Until the server has shown that it knows the numbers, one that its link never answered is kept, unsent,
+  // and a change of nothing asks.
   Relogin();
   game->Wait(0.1);
-  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(10));
-  Prefs().SaveCredit(20, fish, "diamonds");
+  ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 0));
+  Answer(credits().back(), "", 100);
   game->Wait(0.1);
-  Answer(credits().back(), "", 120);
-  game->Wait(0.1);
-  ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 20, 10));
+  ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 0, 10));
   EXPECT_EQ(credits()[2]["request_id"], credits()[0]["request_id"]);
   EXPECT_NE(credits()[1]["request_id"], credits()[0]["request_id"]);
 
@@ -247,11 +249,11 @@ TEST_F(Saving, ARequestWhoseLinkEndedGoesAgainWithItsNumberOnceTheServerHasAnswe
   game->Wait(0.1);
   Relogin();
   game->Wait(0.1);
-  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 20, 10, 10));
+  ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 0, 10, 10));
   Answer(credits().back(), "", 130);
   Relogin();
   game->Wait(0.1);
-  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 20, 10, 10));
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 0, 10, 10));
   EXPECT_EQ(Prefs().credit, 130);
 
   // Kept over a restart too; the numbers go on.
@@ -259,13 +261,18 @@ TEST_F(Saving, ARequestWhoseLinkEndedGoesAgainWithItsNumberOnceTheServerHasAnswe
   game->Wait(0.1);
   Restart();
   game->Wait(0.1);
-  Prefs().SaveCredit(40, fish, "diamonds");
+  ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 0, 10, 10, 30, 0));
+  Answer(credits().back(), "", 130);
   game->Wait(0.1);
-  Answer(credits().back(), "", 170);
-  game->Wait(0.1);
-  ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 20, 10, 10, 30, 40, 30));
+  ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 0, 10, 10, 30, 0, 30));
   EXPECT_GT(credits()[5]["request_id"].AsInteger(), credits()[4]["request_id"].AsInteger());
   EXPECT_EQ(credits()[6]["request_id"], credits()[4]["request_id"]);
+  Answer(credits().back(), "", 160);
+  game->Wait(0.1);
+  EXPECT_EQ(Prefs().credit, 160);
+  Restart();
+  game->Wait(0.1);
+  EXPECT_EQ(credits().size(), 7U);
 }
 
 TEST_F(Saving, ARequestThatWaitedAndCameTooFastGoesAgainAfterAMinute) {
