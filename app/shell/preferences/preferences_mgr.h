@@ -61,9 +61,9 @@ class PreferencesMgr : public BaseMgr<PreferencesMgr>, private Subscriber {
   double USD = 0;
   int credit = 0;  ///< Diamonds.
 
-  /// Asks the server for a change, naming the table cell that it comes from. A request that the link refuses,
-  /// or that the server cannot save just now, waits for the next login, of this run or a later one; one that
-  /// the server has answered otherwise, or never answered, is not sent again, so nothing is paid twice.
+  /// Asks the server for a change, naming the table cell that it comes from, after any change of the save
+  /// that waits for the flush, for the server judges a catch by the saved line. `BalanceRequests` keeps the
+  /// request until its own answer comes, and says when it goes again.
   void SaveCredit(int change, RecordPos vo, std::string_view fieldName);
   /// For a reward that is recorded as taken before its flow books it with `SaveCredit`: should this run end
   /// first, the next login asks for it.
