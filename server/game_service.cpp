@@ -22,6 +22,8 @@ enum Trait {
   kServedUnsaved = 4,
   /// Answered in any way, it lets the link stay without logging in.
   kLogin = 8,
+  /// May carry the game's number for it, "request_id", which every reply to it carries back.
+  kNumbered = 16,
 };
 
 struct Route {
@@ -37,8 +39,8 @@ constexpr Route kRoutes[] = {
     {"C2S_get_preference", GetPreferences},
     {"C2S_set_personal", SetPersonal},
     {"C2S_info", Info},
-    {"C2S_update_credit", UpdateCredit},
-    {"C2S_update_usd", UpdateUsd},
+    {"C2S_update_credit", UpdateCredit, kNumbered},
+    {"C2S_update_usd", UpdateUsd, kNumbered},
     {"C2S_daily_check_in", CheckIn},
     {"C2S_invited", EnterInviteCode},
     {"C2S_invite_wakeup", WakeFriends},
@@ -91,6 +93,21 @@ Json ParseMessage(const std::string& text) {
   return message;
 }
 
+/// The number that the game gave a request: 0 when it gave none, -1 when it is no whole number from 1 on.
+std::int64_t RequestIdOf(const Json& data) {
+  constexpr double kLargestExact = 9e15;
+  if (!data.is_object()) return 0;
+  const auto id = data.find("request_id");
+  if (id == data.end() || id->is_null()) return 0;
+  if (!id->is_number_integer() || !(id->get<double>() >= 1 && id->get<double>() <= kLargestExact)) return -1;
+  return id->get<std::int64_t>();
+}
+
+Json WithRequestId(Json data, std::int64_t requestId) {
+  if (requestId) data["request_id"] = requestId;
+  return data;
+}
+
 std::string Envelope(const std::string& type, const Json& data, const std::string& error = "") {
   const Json message = {{"type", type}, {"data", data}, {"err", error}};
   return message.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -124,32 +141,38 @@ void GameService::Receive(Peer& peer, const std::string& text) {
   if (route->traits & kLogin) peer.session.loginAnswered = true;
   const std::string replyType = ReplyType(*route);
   const Json data = message.value("data", Json());
+  const std::int64_t requestId = (route->traits & kNumbered) ? RequestIdOf(data) : 0;
+  if (requestId < 0) return peer.Send(Envelope(replyType, nullptr, kBadRequest));
+  const auto answer = [&](const Json& replyData, const std::string& error) {
+    peer.Send(Envelope(replyType, WithRequestId(replyData, requestId), error));
+  };
   const std::int64_t now = m_clock();
   const int pagesBefore = m_database.PagesWritten();
   for (const bool writable : {true, false}) {
     Request request(m_data, m_database, m_random, now, peer.session, data, replyType);
     request.writable = writable;
+    request.requestId = requestId;
     try {
       Transaction transaction(m_database);
       route->handler(request);
       if (writable) transaction.Commit();
     } catch (const Refusal& refusal) {
-      return peer.Send(Envelope(replyType, refusal.data, refusal.what()));
+      return answer(refusal.data, refusal.what());
     } catch (const DatabaseError& error) {
       m_log("[Server]Cannot keep " + std::string(route->type) + ": " + error.what());
       // A full disk, say, from which what is stored can still be read.
       if (error.IsUnwritable()) {
         if (writable && (route->traits & kServedUnsaved)) continue;
         if (route->traits & kUnanswered) peer.session.hasLostSave = true;
-        return peer.Send(Envelope(replyType, nullptr, kCannotSave));
+        return answer(nullptr, kCannotSave);
       }
       // The game takes a save for kept, for it has no reply; ending the link makes it log in again, which
       // tells it what the server lacks, and keep the rest until the server can take it.
       if (route->traits & kUnanswered) return peer.Close();
-      return peer.Send(Envelope(replyType, nullptr, "SERVER ERROR"));
+      return answer(nullptr, "SERVER ERROR");
     } catch (const std::exception& error) {
       m_log("[Server]" + std::string(route->type) + " failed: " + error.what());
-      return peer.Send(Envelope(replyType, nullptr, "SERVER ERROR"));
+      return answer(nullptr, "SERVER ERROR");
     }
 
     for (const std::string& note : request.Notes()) m_log(note);

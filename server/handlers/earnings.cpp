@@ -2,6 +2,7 @@
 
 #include "server/handlers/handlers.h"
 #include "server/handlers/wallet.h"
+#include "server/store/schema.h"
 
 namespace Server {
 namespace {
@@ -128,24 +129,58 @@ void EarnCents(Request& request, std::int64_t amount) {
   ChangeCents(request, request.Player(), amount, "card");
 }
 
+/// True for a numbered request that was carried out before: the game sends one again when its link died
+/// before the answer came. Otherwise the number is kept with what the request changes, so only if that is.
+bool IsRepeat(Request& request) {
+  if (!request.requestId) return false;
+  request.db.Run(kAnsweredRequests);
+  const PlayerId player = request.Player();
+  request.db.Run("DELETE FROM answered_requests WHERE player = ? AND time < ?", player,
+                 request.now - kAnsweredDays * kSecondsPerDay);
+  if (request.db.Integer("SELECT count(*) FROM answered_requests WHERE player = ? AND id = ?", player,
+                         request.requestId) > 0) {
+    return true;
+  }
+  request.db.Run(
+      "DELETE FROM answered_requests WHERE player = ?1 AND id <= (SELECT id FROM answered_requests WHERE "
+      "player = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+      player, kAnsweredPerPlayer - 1);
+  request.db.Run("INSERT INTO answered_requests VALUES (?, ?, ?)", player, request.requestId, request.now);
+  return false;
+}
+
+/// A gain is judged against the saved line, so it waits while this link has lost a save: the game then
+/// sends it again after the save, at its next login.
+void RequireSavesKept(const Request& request) {
+  if (request.session.hasLostSave) throw Refusal(kCannotSave);
+}
+
 }  // namespace
 
 void UpdateCredit(Request& request) {
   const int change = request.input["change"].Integer();
-  if (change > 0) {
-    EarnCredit(request, change);
-  } else {
-    ChangeCredit(request, request.Player(), change, "spent/" + request.input["from"].Text());
+  if (change > 0) RequireSavesKept(request);
+  // A repeat is answered as the first time was, with the balance as it is now.
+  if (!IsRepeat(request)) {
+    if (change > 0) {
+      EarnCredit(request, change);
+    } else {
+      ChangeCredit(request, request.Player(), change, "spent/" + request.input["from"].Text());
+    }
   }
   request.Reply({{"credit", CreditOf(request, request.Player())}});
 }
 
 void UpdateUsd(Request& request) {
   const std::int64_t change = ToCents(request.input["change"].Number());
-  if (change > 0) {
-    EarnCents(request, change);
-  } else {
-    ChangeCents(request, request.Player(), change, "spent/" + request.input["from"].Text());
+  if (change > 0) RequireSavesKept(request);
+  // A repeat is answered as the first time was, with the balance as it is now.
+  if (!IsRepeat(request)) {
+    if (change > 0) {
+      EarnCents(request, change);
+    } else {
+      ChangeCents(request, request.Player(), change, "spent/" + request.input["from"].Text());
+    }
   }
   request.Reply({{"usd", ToDollars(CentsOf(request, request.Player()))}});
 }

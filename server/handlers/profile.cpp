@@ -60,7 +60,11 @@ void SavePreferences(Request& request) {
   // A replayed save must not undo a later one.
   if (request.input["data_ver"].Number() <= preferences.value("data_ver", 0.0)) return;
 
+  const Json keptVersion = preferences.value("data_ver", Json(0));
   preferences.update(changes);
+  // Once a save of this link is lost, a later one must not carry a version past it: the next login would
+  // then tell the game that the server holds what was lost.
+  if (request.session.hasLostSave) preferences["data_ver"] = keptVersion;
   const std::string record = preferences.dump();
   if (record.size() > kMaxMessageBytes) throw Refusal("PREFERENCES TOO LARGE");
   request.db.Run("UPDATE players SET preferences = ? WHERE id = ?", record, request.Player());

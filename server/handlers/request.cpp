@@ -65,7 +65,10 @@ Request::Request(const GameData& gameData, Database& database, std::mt19937_64& 
       m_random(random),
       m_replyType(std::move(replyType)) {}
 
-void Request::Reply(Json data) { Push(Player(), m_replyType, std::move(data)); }
+void Request::Reply(Json data) {
+  if (requestId) data["request_id"] = requestId;
+  Push(Player(), m_replyType, std::move(data));
+}
 
 void Request::Push(PlayerId recipient, std::string type, Json data) {
   m_outbox.push_back({recipient, std::move(type), std::move(data)});

@@ -64,7 +64,7 @@ class Request {
 
   PlayerId Player() const { return session.player; }
 
-  /// Messages leave in the order of these calls.
+  /// Messages leave in the order of these calls. The reply carries the request's number, if it has one.
   void Reply(Json data = Json::object());
   /// Reaches the recipient only if they are connected.
   void Push(PlayerId recipient, std::string type, Json data);
@@ -87,6 +87,8 @@ class Request {
   const Input input;
   /// Replaces the link's own when the request succeeds.
   Session session;
+  /// The game's number for a balance request, which its reply carries back; 0 when it gave none.
+  std::int64_t requestId = 0;
   /// False while the database cannot be written: whatever the handler writes is then undone, so it serves
   /// what it can without them and refuses what must be kept.
   bool writable = true;

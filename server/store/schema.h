@@ -127,4 +127,18 @@ CREATE TABLE IF NOT EXISTS damaged_records (
 )
 )sql";
 
+/// The balance requests that the game numbered and the server paid, so that one sent again, which the game
+/// does when its link died before the answer came, pays nothing more. Made by the first numbered request;
+/// rows older than `kAnsweredDays`, and those beyond the newest `kAnsweredPerPlayer` of a player, are let go.
+constexpr const char* kAnsweredRequests = R"sql(
+CREATE TABLE IF NOT EXISTS answered_requests (
+  player INTEGER NOT NULL REFERENCES players,
+  id     INTEGER NOT NULL,  -- the game's, counted up on each device
+  time   INTEGER NOT NULL,
+  PRIMARY KEY (player, id)
+) WITHOUT ROWID
+)sql";
+constexpr int kAnsweredDays = 30;
+constexpr int kAnsweredPerPlayer = 20000;
+
 }  // namespace Server

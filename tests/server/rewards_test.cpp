@@ -30,6 +30,46 @@ TEST_F(RewardsTest, AGainMustBeBackedByARewardCell) {
   EXPECT_EQ(LogIn("rich").TryGain(diamonds, "Fish", row, "diamonds"), "BALANCE IS FULL");
 }
 
+TEST_F(RewardsTest, ANumberedRequestIsCarriedOutOnceAndEachReplyToItCarriesItsNumber) {
+  TestPlayer& ann = LogIn("ann");
+  const int row = RowWith("Fish", "fishType", 2);
+  const int diamonds = Cell("Fish", row, "diamonds");
+  const auto gain = [&](TestPlayer& player, const Json& id, int change = 0) {
+    player.Tell(Message("update_credit", {{"change", change ? change : diamonds},
+                                          {"conf_pos", {"Fish", row, "diamonds"}},
+                                          {"request_id", id}}));
+    return player.Received("S2C_update_credit");
+  };
+  const Json paid = gain(ann, 7);
+  EXPECT_EQ(paid["data"], Json({{"credit", diamonds}, {"request_id", 7}}));
+  EXPECT_EQ(ann.inbox.size(), 1U);
+
+  // Sent again over a new link, as after a link that died before its answer came: answered as the first
+  // time, and not paid again, now or on another day.
+  TestPlayer& again = LogIn("ann", {{"relogin", true}});
+  EXPECT_EQ(gain(again, 7), paid);
+  now += 20 * kDay;
+  TestPlayer& later = LogIn("ann");
+  EXPECT_EQ(gain(later, 7), paid);
+  EXPECT_EQ(gain(later, 8)["data"]["credit"], 2 * diamonds);
+
+  // A refusal is not remembered, and carries the number too; a request without one is handled as before.
+  EXPECT_EQ(gain(later, 9, diamonds + 1),
+            Json({{"type", "S2C_update_credit"}, {"data", {{"request_id", 9}}}, {"err", "NO SUCH REWARD"}}));
+  EXPECT_EQ(gain(later, 9)["data"]["credit"], 3 * diamonds);
+  EXPECT_EQ(later.TryGain(diamonds, "Fish", row, "diamonds"), "");
+  EXPECT_EQ(later.inbox.at(0)["data"], Json({{"credit", 4 * diamonds}}));
+  EXPECT_EQ(later.Ask("update_usd", {{"change", 0}, {"request_id", 3}})["request_id"], 3);
+  for (const Json& wrong : {Json(0), Json(-2), Json(1.5), Json("7")}) {
+    EXPECT_EQ(gain(later, wrong)["err"], "BAD REQUEST") << wrong;
+  }
+  EXPECT_EQ(later.Credit(), 4 * diamonds);
+
+  // Remembered for a month: a repeat after that is taken for a new request.
+  now += 31 * kDay;
+  EXPECT_EQ(gain(later, 7)["data"]["credit"], 5 * diamonds);
+}
+
 TEST_F(RewardsTest, DollarGainsStopAtTheDailyAndTheTotalLimit) {
   data.tables["GPCard"] = Json::parse(R"([{"card":0.1},{"card":0.3}])");
   data.tables["rewardsMax"] = Json::parse(R"([{"allCashRewardsMax":0.3},{"allCashRewardsMax":0.4}])");

@@ -106,6 +106,31 @@ TEST_P(FullDiskTest, APlayerGoesOnPlayingAndWhatCannotBeWrittenIsRefused) {
   EXPECT_EQ(after["basic"]["credit"], 400);
 }
 
+TEST_P(FullDiskTest, AfterALostSaveAGainWaitsAndTheNextLoginTellsOfTheLoss) {
+  Start();
+  Link ann(*server);
+  ann.LogIn("ann");
+  ASSERT_TRUE(ann.Save({{"lv_Length", 1}, {"data_ver", 1}}));
+  Fill();
+  ann.Tell("preferences", {{"lv_Length", 9}, {"data_ver", 2}});
+  EXPECT_EQ(ann.Next()["err"], "CANNOT SAVE NOW");
+  MakeRoom();
+  Lines();
+
+  // With room again, a gain on that link would be judged against the line that the server has: it waits, and
+  // the game sends it again after its save. A later save is kept, but the version stays before the lost one.
+  const Json gain = {{"change", 5}, {"conf_pos", {"CheckIn", 0, "reward"}}, {"request_id", 4}};
+  const Json refused = ann.Ask("update_credit", gain);
+  EXPECT_EQ(refused["err"], "CANNOT SAVE NOW");
+  EXPECT_EQ(refused["data"]["request_id"], 4);
+  ann.Tell("preferences", {{"coin", 3}, {"data_ver", 3}});
+  EXPECT_TRUE(ann.Next().is_null()) << "the link ends";
+  const Json login = Link(*server).LogIn("ann")["data"]["preferences"];
+  EXPECT_EQ(login["data_ver"], 1);
+  EXPECT_EQ(login["coin"], 3);
+  EXPECT_EQ(login["lv_Length"], 1);
+}
+
 TEST_P(FullDiskTest, AServerStartsOnAFullDiskFromAnIntactSave) {
   Link(Start()).LogIn("ann");
   server.reset();

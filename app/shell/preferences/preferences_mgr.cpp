@@ -51,6 +51,7 @@ void PreferencesMgr::Dispose() {
   BaseMgr::Dispose();
   StopListening();
   if (m_autoDelaySaveTimer) m_autoDelaySaveTimer->Dispose();
+  if (m_paceRetryTimer) m_paceRetryTimer->Dispose();
 }
 
 void PreferencesMgr::InitPreferences() {
@@ -147,7 +148,7 @@ C2S_update_credit PreferencesMgr::CreditRequest(int change, RecordPos vo, std::s
 void PreferencesMgr::SaveCredit(int change, RecordPos vo, std::string_view fieldName) {
   const C2S_update_credit request = CreditRequest(change, vo, fieldName);
   LogUtil::LogFormat("[PreferencesMgr]SaveCredit: {0} {1}", change, request.data->from);
-  m_balanceRequests.Send(request);
+  SendBalanceRequest(request);
   if (change < 0) FBStatisticUtil::SpendCreditsEvent(FBMoneyType::Credit, request.data->from, change);
 }
 
@@ -164,7 +165,32 @@ void PreferencesMgr::SaveUSD(float change, RecordPos vo, std::string_view fieldN
       C2S_update_usd_data{change, Joined(position), position, GetConfigPos(limitVo, limitFieldName)};
   if (totalVo) request.data->total_limit_conf_pos = GetConfigPos(*totalVo, totalFieldName);
   LogUtil::LogFormat("[PreferencesMgr]SaveUSD: {0} {1}", change, request.data->from);
-  m_balanceRequests.Send(request);
+  SendBalanceRequest(request);
+}
+
+// A catch rests on the saved line, so a change that waits for the flush goes before it.
+void PreferencesMgr::SendBalanceRequest(BalanceRequests::Request request) {
+  OnAutoDelaySave();
+  m_balanceRequests.Send(std::move(request));
+}
+
+void PreferencesMgr::SendWaitingBalanceRequests() {
+  const Nullable<S2C_reg_login_data>& login = ModuleMgr::Instance().GetModel<LoginModel>()->loginData;
+  if (login) m_sync.QueueSentAfter(login->preferences ? login->preferences->data_ver : 0);
+  OnAutoDelaySave();
+  m_balanceRequests.OnLogin();
+}
+
+void PreferencesMgr::OnBalanceAnswer() {
+  if (!m_balanceRequests.IsPaced() || m_paceRetryTimer) return;
+  m_paceRetryTimer = TimerUtil::GlobalTimer()->AddTimer(BalanceRequests::kPaceRetrySeconds,
+                                                        {this, &PreferencesMgr::RetryPacedBalanceRequests});
+}
+
+void PreferencesMgr::RetryPacedBalanceRequests() {
+  m_paceRetryTimer = nullptr;
+  OnAutoDelaySave();
+  m_balanceRequests.RetryPaced();
 }
 
 void PreferencesMgr::UpdateUSD(double newUSD) {
@@ -191,18 +217,19 @@ void PreferencesMgr::OnInfo(const S2C_info& reply) {
 
 void PreferencesMgr::OnUpdateUSD(const S2C_update_usd& reply) {
   m_balanceRequests.Answer(reply);
+  OnBalanceAnswer();
   if (reply.err.empty() && IsLoaded()) UpdateUSD(reply.data->usd);
 }
 
 void PreferencesMgr::OnUpdateCredit(const S2C_update_credit& reply) {
   m_balanceRequests.Answer(reply);
+  OnBalanceAnswer();
   if (reply.err.empty() && IsLoaded()) UpdateCredit(reply.data->credit);
 }
 
 void PreferencesMgr::OnLogin(const S2C_reg_login& reply) {
   if (!reply.err.empty() || !reply.data) return;
   if (LoginCtrl::Instance && LoginCtrl::Instance->isReloginAsked) m_balanceRequests.ExpectBalances();
-  m_sync.QueueSentAfter(reply.data->preferences ? reply.data->preferences->data_ver : 0);
 }
 
 }  // namespace ProjectApp

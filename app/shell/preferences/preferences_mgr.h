@@ -61,9 +61,9 @@ class PreferencesMgr : public BaseMgr<PreferencesMgr>, private Subscriber {
   double USD = 0;
   int credit = 0;  ///< Diamonds.
 
-  /// Asks the server for a change, naming the table cell that it comes from. A request that the link refuses,
-  /// or that the server cannot save just now, waits for the next login, of this run or a later one; one that
-  /// the server has answered otherwise, or never answered, is not sent again, so nothing is paid twice.
+  /// Asks the server for a change, naming the table cell that it comes from, after any change of the save
+  /// that waits for the flush, for the server judges a catch by the saved line. `BalanceRequests` keeps the
+  /// request until its own answer comes, and says when it goes again.
   void SaveCredit(int change, RecordPos vo, std::string_view fieldName);
   /// For a reward that is recorded as taken before its flow books it with `SaveCredit`: should this run end
   /// first, the next login asks for it.
@@ -193,7 +193,11 @@ class PreferencesMgr : public BaseMgr<PreferencesMgr>, private Subscriber {
   void OnUpdateCredit(const Protocol::S2C_update_credit& reply);
   void OnLogin(const Protocol::S2C_reg_login& reply);
   static Protocol::C2S_update_credit CreditRequest(int change, RecordPos vo, std::string_view fieldName);
-  void SendWaitingBalanceRequests() { m_balanceRequests.OnLogin(); }
+  /// At a login, what the server lacks of the save goes before the waiting requests, which may rest on it.
+  void SendWaitingBalanceRequests();
+  void SendBalanceRequest(BalanceRequests::Request request);
+  void OnBalanceAnswer();
+  void RetryPacedBalanceRequests();
 
   Nullable<Protocol::Preferences> m_preferences;
   /// Raised by each flush that sends a change.
@@ -201,6 +205,7 @@ class PreferencesMgr : public BaseMgr<PreferencesMgr>, private Subscriber {
   PreferencesSync m_sync;
   BalanceRequests m_balanceRequests;
   std::shared_ptr<TimerInfo> m_autoDelaySaveTimer;
+  std::shared_ptr<TimerInfo> m_paceRetryTimer;
 };
 
 inline PreferencesMgr& Prefs() { return PreferencesMgr::Instance(); }

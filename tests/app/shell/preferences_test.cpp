@@ -41,6 +41,24 @@ class Saving : public ScriptedShellTest {
     return sent;
   }
 
+  /// Answers a request that has arrived, by its number, as the server does.
+  void Answer(const JsonValue& request, const char* err = "", int credit = 0) {
+    JsonValue data = JsonValue::Object({{"request_id", request["request_id"]}});
+    if (!*err) data.Set("credit", credit);
+    Push("S2C_update_credit", data, err);
+  }
+
+  /// The saves and the credit requests that have arrived since the last login, in order.
+  std::vector<std::string> SinceLogin() const {
+    const std::vector<std::string> all = Arrivals();
+    const auto login = std::ranges::find(all.rbegin(), all.rend(), "C2S_reg_login").base();
+    std::vector<std::string> kept;
+    std::ranges::copy_if(login, all.end(), std::back_inserter(kept), [](const std::string& type) {
+      return type == "C2S_preferences" || type == "C2S_update_credit";
+    });
+    return kept;
+  }
+
   /// A record that holds only its version, and perhaps one key.
   static JsonValue Record(std::int64_t version, const char* key = nullptr, int value = 0) {
     JsonValue record = JsonValue::Object({{"data_ver", version}});
@@ -132,7 +150,9 @@ TEST_F(Saving, ABalanceRequestThatTheLinkRefusesGoesOutOnceAfterTheNextLogin) {
   game->Wait(0.1);
   Relogin();
   game->Wait(0.1);
-  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(50, 80));
+  // The 50 that the link took is not sent again; each login asks, with a change of nothing, whether the
+  // server would know it by its number, which this one never tells.
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(50, 80, 0, 0));
   EXPECT_THAT(Changes("C2S_update_usd"), ElementsAre(0.5));
 }
 
@@ -155,12 +175,13 @@ TEST_F(Saving, BalanceRequestsThatARunLeavesGoOutAtTheNextStartInOrderAndOnce) {
   EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(80, 70));
 
   // The one never booked, and the one that the link refused, are asked for by the next run, in order.
+  // Those that a link took are kept, unsent, and a change of nothing asks whether the server knows them.
   Restart();
   game->Wait(0.1);
-  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(80, 70, 60, 30));
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(80, 70, 60, 30, 0));
   Restart();
   game->Wait(0.1);
-  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(80, 70, 60, 30));
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(80, 70, 60, 30, 0, 0));
   EXPECT_THAT(Changes("C2S_update_usd"), ElementsAre(0.5));
   EXPECT_THAT(log.errors, IsEmpty());
 
@@ -172,25 +193,27 @@ TEST_F(Saving, BalanceRequestsThatARunLeavesGoOutAtTheNextStartInOrderAndOnce) {
 }
 
 TEST_F(Saving, OnlyARequestThatTheServerCannotSaveNowGoesOutAgainAtTheNextLogin) {
+  // A server that ignores the numbers of the requests, and answers a link's requests in order.
   Start();
   const FishVO& fish = *FishVOModel::Instance().GetList().front();
   const auto refuse = [&](const char* type, const char* err) { Push(type, JsonValue(), err); };
   for (const int change : {10, 20, 30}) Prefs().SaveCredit(change, fish, "diamonds");
   Prefs().SaveUSD(0.5f, fish, "gold", fish, "gold");
   game->Wait(0.1);
+  Push("S2C_update_credit", JsonValue::Object({{"credit", 130}}));
   refuse("S2C_update_credit", "CANNOT SAVE NOW");
   refuse("S2C_update_credit", "TOO MANY CATCHES");
   refuse("S2C_update_usd", "CANNOT SAVE NOW");
-  Push("S2C_update_credit", JsonValue::Object({{"credit", 130}}));
   game->Wait(0.1);
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 20, 30));
 
   // The balances that follow a relogin answer no request.
   Relogin();
   Push("S2C_update_credit", JsonValue::Object({{"credit", 130}}));
-  refuse("S2C_update_credit", "CANNOT SAVE NOW");
   Push("S2C_update_usd", JsonValue::Object({{"usd", 2.5}}));
+  refuse("S2C_update_credit", "CANNOT SAVE NOW");
   game->Wait(0.1);
-  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 20, 30, 10));
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 20, 30, 20));
   EXPECT_THAT(Changes("C2S_update_usd"), ElementsAre(0.5, 0.5));
 
   // One that its link never answered may have been paid.
@@ -198,9 +221,132 @@ TEST_F(Saving, OnlyARequestThatTheServerCannotSaveNowGoesOutAgainAtTheNextLogin)
   game->Wait(0.1);
   Relogin();
   game->Wait(0.1);
-  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 20, 30, 10, 10));
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 20, 30, 20, 20));
   EXPECT_THAT(Changes("C2S_update_usd"), ElementsAre(0.5, 0.5));
   EXPECT_EQ(Prefs().credit, 130);
+}
+
+TEST_F(Saving, ARequestWhoseLinkEndedGoesAgainWithItsNumberToAServerThatAnswersNumbers) {
+  Start();
+  const FishVO& fish = *FishVOModel::Instance().GetList().front();
+  const auto credits = [&] { return Received("C2S_update_credit"); };
+  Prefs().SaveCredit(10, fish, "diamonds");
+  game->Wait(0.1);
+  // Until the server has shown that it knows the numbers, one that its link never answered is kept, unsent,
+  // and a change of nothing asks.
+  Relogin();
+  game->Wait(0.1);
+  ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 0));
+  Answer(credits().back(), "", 100);
+  game->Wait(0.1);
+  ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 0, 10));
+  EXPECT_EQ(credits()[2]["request_id"], credits()[0]["request_id"]);
+  EXPECT_NE(credits()[1]["request_id"], credits()[0]["request_id"]);
+
+  // A balance that the server sends by itself answers nothing: the request goes again at the next login,
+  // until its own answer comes.
+  Push("S2C_update_credit", JsonValue::Object({{"credit", 500}}));
+  game->Wait(0.1);
+  Relogin();
+  game->Wait(0.1);
+  ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 0, 10, 10));
+  Answer(credits().back(), "", 130);
+  Relogin();
+  game->Wait(0.1);
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 0, 10, 10));
+  EXPECT_EQ(Prefs().credit, 130);
+
+  // Kept over a restart too; the numbers go on.
+  Prefs().SaveCredit(30, fish, "diamonds");
+  game->Wait(0.1);
+  Restart();
+  game->Wait(0.1);
+  ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 0, 10, 10, 30, 0));
+  Answer(credits().back(), "", 130);
+  game->Wait(0.1);
+  ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 0, 10, 10, 30, 0, 30));
+  EXPECT_GT(credits()[5]["request_id"].AsInteger(), credits()[4]["request_id"].AsInteger());
+  EXPECT_EQ(credits()[6]["request_id"], credits()[4]["request_id"]);
+  Answer(credits().back(), "", 160);
+  game->Wait(0.1);
+  EXPECT_EQ(Prefs().credit, 160);
+  Restart();
+  game->Wait(0.1);
+  EXPECT_EQ(credits().size(), 7U);
+}
+
+TEST_F(Saving, ARequestThatWaitedAndCameTooFastGoesAgainAfterAMinute) {
+  Start();
+  const FishVO& fish = *FishVOModel::Instance().GetList().front();
+  const auto credits = [&] { return Received("C2S_update_credit"); };
+  Prefs().SaveCredit(1, fish, "diamonds");
+  game->Wait(0.1);
+  Answer(credits().back(), "", 101);
+  AppGlobal::IsLoginSucceed = false;
+  Prefs().SaveCredit(10, fish, "diamonds");
+  Relogin();
+  game->Wait(0.1);
+  Answer(credits().back(), "TOO MANY CATCHES");
+  game->Wait(0.1);
+  // One made meanwhile waits behind it.
+  Prefs().SaveCredit(20, fish, "diamonds");
+  game->Wait(1);
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(1, 10));
+  game->Wait(BalanceRequests::kPaceRetrySeconds);
+  ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(1, 10, 10, 20));
+  Answer(credits()[2], "TOO MANY CATCHES");
+  Answer(credits()[3], "", 121);
+  game->Wait(BalanceRequests::kPaceRetrySeconds + 1);
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(1, 10, 10, 20, 10));
+  Answer(credits().back(), "", 131);
+
+  // One that went at once is refused for good: play could not have landed it.
+  Prefs().SaveCredit(30, fish, "diamonds");
+  game->Wait(0.1);
+  Answer(credits().back(), "TOO MANY CATCHES");
+  game->Wait(BalanceRequests::kPaceRetrySeconds + 1);
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(1, 10, 10, 20, 10, 30));
+  EXPECT_EQ(Prefs().credit, 131);
+}
+
+TEST_F(Saving, RequestsThatTheServerCannotSaveGoOnceAtTheNextLoginOrOnceItPaysAgain) {
+  Start();
+  const FishVO& fish = *FishVOModel::Instance().GetList().front();
+  const auto credits = [&] { return Received("C2S_update_credit"); };
+  for (const int change : {1, 2, 3}) {
+    Prefs().SaveCredit(change, fish, "diamonds");
+    game->Wait(0.1);
+    Answer(credits().back(), "CANNOT SAVE NOW");
+    game->Wait(0.1);
+  }
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(1, 2, 3));
+  Relogin();
+  game->Wait(0.1);
+  ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(1, 2, 3, 1, 2, 3));
+  Answer(credits()[3], "CANNOT SAVE NOW");
+  Answer(credits()[4], "", 102);
+  game->Wait(0.1);
+  EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(1, 2, 3, 1, 2, 3, 1));
+}
+
+TEST_F(Saving, ARequestGoesAfterTheSaveThatItRestsOn) {
+  StartSaved();
+  const FishVO& fish = *FishVOModel::Instance().GetList().front();
+  const std::int64_t version = Prefs().Data_ver();
+  Prefs().SetLv_Length(3);
+  Prefs().SaveCredit(10, fish, "diamonds");
+  game->Wait(0.1);
+  EXPECT_THAT(NewSaves(), ElementsAre(Record(version + 1, "lv_Length", 3)));
+  Answer(Received("C2S_update_credit").back(), "", Prefs().credit);
+
+  // At a login, what the server lacks of the save goes before the requests that wait.
+  AppGlobal::IsLoginSucceed = false;
+  Prefs().SaveCredit(20, fish, "diamonds");
+  loginData.Set("preferences", Record(version));
+  Relogin();
+  game->Wait(0.1);
+  EXPECT_THAT(SinceLogin(), ElementsAre("C2S_preferences", "C2S_update_credit"));
+  EXPECT_THAT(NewSaves(), ElementsAre(Record(version + 2, "lv_Length", 3)));
 }
 
 /// The game on its own server, whose disk can be filled.

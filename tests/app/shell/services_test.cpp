@@ -42,7 +42,7 @@ TEST_F(Services, ACongratulationThatComesWhileOneIsOpenShowsNextAndBothPay) {
   ASSERT_EQ(payments.size(), 2u);
   EXPECT_EQ(payments[0]["change"], 5);
   EXPECT_EQ(payments[1], JsonValue::Parse(R"({"change": 7, "from": "Fish_3_diamonds",
-                                              "conf_pos": ["Fish", 3, "diamonds"]})"));
+                                              "conf_pos": ["Fish", 3, "diamonds"], "request_id": 2})"));
   EXPECT_FALSE(game->IsOpen("CommonCongratulationUI"));
 }
 

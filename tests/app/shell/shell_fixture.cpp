@@ -82,6 +82,14 @@ void ScriptedShellTest::Relogin() {
   ASSERT_TRUE(game->WaitUntil([] { return LinkState() == WSNetState::LoginSuccess; }, kPatience));
 }
 
+std::vector<std::string> ScriptedShellTest::Arrivals() const {
+  std::vector<std::string> types;
+  for (const JsonValue& message : m_received) {
+    if (message["type"].AsText() != "C2S_heartbeat") types.push_back(message["type"].AsText());
+  }
+  return types;
+}
+
 std::string ScriptedShellTest::GameSettings(int energyMax) {
   constexpr int kEnergyMaxRow = 3;
   JsonValue document;

@@ -51,6 +51,8 @@ class ScriptedShellTest : public ShellTest {
   void Push(const std::string& type, const JsonValue& data, const std::string& err = {});
   /// The data of each message of that type that has arrived.
   std::vector<JsonValue> Received(std::string_view type) const;
+  /// The type of each message that has arrived but the heartbeats, in order.
+  std::vector<std::string> Arrivals() const;
   /// Cuts the link, and runs until the game has logged in again.
   void Relogin();
 
