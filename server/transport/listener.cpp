@@ -9,6 +9,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <deque>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -60,6 +61,9 @@ class Link : public Peer {
  public:
   /// Closes the socket at once.
   virtual void Cut() = 0;
+
+  /// Where the client connects from.
+  asio::ip::address address;
 };
 
 /// What all links of one listener share.
@@ -344,24 +348,42 @@ class Listener::Engine {
   }
 
   /// False when every link has logged in. Otherwise a crowd of links that never log in would shut out every
-  /// player until they go.
+  /// player until they go. The one that gives way comes from the address that holds the most links not logged
+  /// in, so that a flood from one host shuts out nobody else; of those, it is the oldest.
   bool MakeRoom() {
     if (m_hub.links.size() < kMaxLinks) return true;
-    const auto idle =
-        std::ranges::find_if(m_hub.links, [](const Link* link) { return !link->session.player; });
-    if (idle == m_hub.links.end()) return false;
-    (*idle)->Cut();
+    std::map<asio::ip::address, std::size_t> idleLinks;
+    for (const Link* link : m_hub.links) {
+      if (!link->session.player) ++idleLinks[link->address];
+    }
+    Link* leaving = nullptr;
+    std::size_t most = 0;
+    // Among addresses with as many, the one whose oldest is older gives way.
+    for (Link* link : m_hub.links) {
+      if (link->session.player || idleLinks[link->address] <= most) continue;
+      most = idleLinks[link->address];
+      leaving = link;
+    }
+    if (!leaving) return false;
+    leaving->Cut();
     return true;
   }
 
   void Admit(Tcp::socket socket) {
     error_code ignored;
     socket.set_option(Tcp::no_delay(true), ignored);
+    const asio::ip::address address = socket.remote_endpoint(ignored).address();
     if (m_tls) {
-      std::make_shared<Connection<TlsStream>>(m_hub, std::move(socket), *m_tls)->Start();
+      Start(std::make_shared<Connection<TlsStream>>(m_hub, std::move(socket), *m_tls), address);
     } else {
-      std::make_shared<Connection<LenientSocket>>(m_hub, std::move(socket))->Start();
+      Start(std::make_shared<Connection<LenientSocket>>(m_hub, std::move(socket)), address);
     }
+  }
+
+  template <class Stream>
+  static void Start(const std::shared_ptr<Connection<Stream>>& connection, const asio::ip::address& address) {
+    connection->address = address;
+    connection->Start();
   }
 
   // The context owns the connections, which use these two to the last.

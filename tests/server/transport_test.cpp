@@ -104,6 +104,20 @@ TEST_F(TransportTest, AFullServerMakesRoomByClosingTheOldestLinkThatHasNotLogged
   EXPECT_TRUE(links[0].Ask("heartbeat", nullptr).at("data").contains("time"));
 }
 
+TEST_F(TransportTest, AFloodOfLinksFromOneAddressMakesRoomFromItselfAndShutsOutNobodyElse) {
+  Start();
+  // The newcomer is the oldest link not logged in, but its address holds the fewest such links.
+  Link newcomer = Connect({.from = "127.0.0.2"});
+  std::deque<Link> flood;
+  while (flood.size() < 2 * Listener::kMaxLinks) flood.emplace_back(listener->Port());
+
+  EXPECT_EQ(newcomer.LogIn("ann").at("err"), "");
+  // Within the flood, the oldest gave way.
+  EXPECT_TRUE(flood.front().Next().is_null());
+  EXPECT_EQ(flood.back().LogIn("bob").at("err"), "");
+  EXPECT_TRUE(newcomer.Ask("heartbeat", nullptr).at("data").contains("time"));
+}
+
 TEST_F(TransportTest, ALinkWhoseLoginWasRefusedStaysButStillMakesRoomOnAFullServer) {
   constexpr auto kTimeout = 300ms;
   Start(kTimeout);
