@@ -188,15 +188,16 @@ void GameService::Receive(Peer& peer, const std::string& text) {
 void GameService::Deliver(const Request& request, Peer& sender) {
   for (const Request::Outgoing& outgoing : request.Outbox()) {
     const std::string text = Envelope(outgoing.type, outgoing.data);
+    // What answers a request, as its echoed id shows, is never given up for a newer state.
+    const bool isState = !outgoing.state.empty() && !outgoing.data.contains("request_id");
+    const auto send = [&](Peer& peer) { isState ? peer.SendState(text, outgoing.state) : peer.Send(text); };
     if (outgoing.recipient == sender.session.player) {
-      sender.Send(text);
+      send(sender);
       continue;
     }
     for (Peer* peer : m_peers) {
       const PlayerId player = peer->session.player;
-      if (player && (outgoing.recipient == player || outgoing.recipient == Request::kEveryone)) {
-        peer->Send(text);
-      }
+      if (player && (outgoing.recipient == player || outgoing.recipient == Request::kEveryone)) send(*peer);
     }
   }
 }

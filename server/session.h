@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Server {
 
@@ -35,6 +36,9 @@ class Peer {
 
   /// Queues a message. Like `Close`, it must not call back into the service.
   virtual void Send(const std::string& json) = 0;
+  /// Queues a message that carries only the newest state of its kind, such as a balance. A link that cannot
+  /// deliver at once may let it take the place of one of its kind that still waits there.
+  virtual void SendState(const std::string& json, std::string_view /*kind*/) { Send(json); }
   /// Ends the link after what has been queued.
   virtual void Close() = 0;
 

@@ -29,10 +29,10 @@ std::int64_t InviteCreditEarned(Request& request, PlayerId inviter) {
 }
 
 void PushFriends(Request& request, PlayerId inviter) {
-  request.Push(inviter, "S2C_info",
-               {{"invite", InviteInfo(request, inviter)},
-                {"invite_wakeup", WakeUpInfo(request, inviter)},
-                {"rank_commision", CommissionList(request, inviter)}});
+  request.PushState(inviter, "friends", "S2C_info",
+                    {{"invite", InviteInfo(request, inviter)},
+                     {"invite_wakeup", WakeUpInfo(request, inviter)},
+                     {"rank_commision", CommissionList(request, inviter)}});
 }
 
 /// Pays what the invitation screen promises: cash while gifts are on, diamonds otherwise.

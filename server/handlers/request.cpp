@@ -74,6 +74,10 @@ void Request::Push(PlayerId recipient, std::string type, Json data) {
   m_outbox.push_back({recipient, std::move(type), std::move(data)});
 }
 
+void Request::PushState(PlayerId recipient, std::string_view state, std::string type, Json data) {
+  m_outbox.push_back({recipient, std::move(type), std::move(data), state});
+}
+
 std::int64_t Request::RandomBelow(std::int64_t count) {
   return std::uniform_int_distribution<std::int64_t>(0, count - 1)(m_random);
 }

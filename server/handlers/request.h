@@ -4,6 +4,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "server/game_data.h"
@@ -57,6 +58,8 @@ class Request {
     PlayerId recipient;
     std::string type;
     Json data;
+    /// Names the state that the message carries in full, when it carries nothing else.
+    std::string_view state = {};
   };
 
   Request(const GameData& gameData, Database& database, std::mt19937_64& random, std::int64_t time,
@@ -68,6 +71,10 @@ class Request {
   void Reply(Json data = Json::object());
   /// Reaches the recipient only if they are connected.
   void Push(PlayerId recipient, std::string type, Json data);
+  /// A push that carries only the newest state of a kind and answers nothing, such as the balances. While one
+  /// waits for a slow link with nothing but such pushes behind it, a newer one of its kind takes its place.
+  /// `state` names the kind and lives as long as the program.
+  void PushState(PlayerId recipient, std::string_view state, std::string type, Json data);
   const std::vector<Outgoing>& Outbox() const { return m_outbox; }
 
   /// A line for the server's log, written once the request has been handled.

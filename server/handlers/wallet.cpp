@@ -49,9 +49,9 @@ void ChangeCents(Request& request, PlayerId player, std::int64_t change, const s
 void PushBalances(Request& request, PlayerId player) {
   // Open screens redraw on "S2C_info" before the game has taken the diamonds out of it, so those go first.
   const std::int64_t credit = CreditOf(request, player);
-  request.Push(player, "S2C_update_credit", {{"credit", credit}});
-  request.Push(player, "S2C_info",
-               {{"basic", {{"credit", credit}, {"USD", ToDollars(CentsOf(request, player))}}}});
+  request.PushState(player, "credit", "S2C_update_credit", {{"credit", credit}});
+  request.PushState(player, "balances", "S2C_info",
+                    {{"basic", {{"credit", credit}, {"USD", ToDollars(CentsOf(request, player))}}}});
 }
 
 std::int64_t Claims::Ever() const {

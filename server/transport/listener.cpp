@@ -9,6 +9,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <deque>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -24,12 +25,8 @@ namespace websocket = beast::websocket;
 using Tcp = asio::ip::tcp;
 using beast::error_code;
 
-/// A client that lets this much wait behind the reply on its way has stopped reading. That reply may be as
-/// large as any (a login with the largest save); what the game lets pile up behind it comes to a few
-/// kilobytes.
-constexpr std::size_t kMaxWaitingBytes = 64 * 1024;
-/// What a queued reply costs beside its bytes, so that a pile of small ones is bounded too.
-constexpr std::size_t kQueuedReplyOverhead = 64;
+/// What a queued message costs beside its bytes, so that a pile of small ones is bounded too.
+constexpr std::size_t kQueuedMessageOverhead = 64;
 /// A buffer that a large message has left larger than this is let go, or every link would keep the largest.
 constexpr std::size_t kKeptReadBuffer = 16 * 1024;
 /// From the connection to the WebSocket upgrade, or to the end of a download.
@@ -64,6 +61,9 @@ class Link : public Peer {
  public:
   /// Closes the socket at once.
   virtual void Cut() = 0;
+
+  /// Where the client connects from.
+  asio::ip::address address;
 };
 
 /// What all links of one listener share.
@@ -82,7 +82,8 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
   explicit Connection(Hub& hub, StreamArguments&&... arguments)
       : m_hub(hub),
         m_socket(std::forward<StreamArguments>(arguments)...),
-        m_loginTimer(m_socket.get_executor()) {
+        m_loginTimer(m_socket.get_executor()),
+        m_backlogTimer(m_socket.get_executor()) {
     m_hub.links.push_back(this);
   }
 
@@ -100,13 +101,9 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
     }
   }
 
-  void Send(const std::string& json) override {
-    if (m_closing) return;
-    m_queue.push_back(kSecure ? json : m_hub.settings.cipher.EncodeFrame(json));
-    m_queuedBytes += Cost(m_queue.back());
-    if (m_queuedBytes - Cost(m_queue.front()) > kMaxWaitingBytes) return Cut();
-    if (m_queue.size() == 1) WriteNext();
-  }
+  void Send(const std::string& json) override { Queue(json, {}); }
+
+  void SendState(const std::string& json, std::string_view kind) override { Queue(json, kind); }
 
   void Close() override {
     if (std::exchange(m_closing, true)) return;
@@ -123,7 +120,62 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
  private:
   static constexpr bool kSecure = std::is_same_v<Stream, TlsStream>;
 
-  static std::size_t Cost(const std::string& frame) { return frame.size() + kQueuedReplyOverhead; }
+  /// A message on its way or waiting to go.
+  struct Frame {
+    std::string bytes;
+    /// The kind of state that the message carries, if it carries nothing else.
+    std::string_view state;
+  };
+
+  static std::size_t Cost(const Frame& frame) { return frame.bytes.size() + kQueuedMessageOverhead; }
+
+  void Queue(const std::string& json, std::string_view state) {
+    if (m_closing) return;
+    if (!state.empty()) GiveWay(state);
+    m_queue.push_back({kSecure ? json : m_hub.settings.cipher.EncodeFrame(json), state});
+    m_queuedBytes += Cost(m_queue.back());
+    if (Waiting() > m_hub.settings.backlog.hardCap) return Cut();
+    WatchBacklog();
+    if (m_queue.size() == 1) WriteNext();
+  }
+
+  /// Drops a waiting message of that state when only states wait behind it: a reply or an announcement behind
+  /// it may rest on what it says. The rest keep their order, so the client sees what it would have seen, but
+  /// for states that a newer one of their kind overtook before anything else came.
+  void GiveWay(std::string_view state) {
+    // The first is on its way.
+    for (auto frame = m_queue.end(); frame - m_queue.begin() > 1;) {
+      --frame;
+      if (frame->state.empty()) return;
+      if (frame->state != state) continue;
+      m_queuedBytes -= Cost(*frame);
+      m_queue.erase(frame);
+      return;
+    }
+  }
+
+  /// What waits behind the message on its way. That one may be as large as any (a login with the largest
+  /// save).
+  std::size_t Waiting() const { return m_queue.empty() ? 0 : m_queuedBytes - Cost(m_queue.front()); }
+
+  /// Closes the link once its backlog has stayed over the soft limit for the grace; a client that reads,
+  /// however slowly, brings it down before then.
+  void WatchBacklog() {
+    const Listener::Backlog& limits = m_hub.settings.backlog;
+    if (Waiting() <= limits.softLimit) {
+      if (m_overSoftLimitSince) m_backlogTimer.cancel();
+      m_overSoftLimitSince.reset();
+      return;
+    }
+    if (m_overSoftLimitSince) return;
+    m_overSoftLimitSince = std::chrono::steady_clock::now();
+    m_backlogTimer.expires_after(limits.softGrace);
+    m_backlogTimer.async_wait([weak = this->weak_from_this(), grace = limits.softGrace](error_code) {
+      const auto self = weak.lock();
+      const auto since = self ? self->m_overSoftLimitSince : std::nullopt;
+      if (since && std::chrono::steady_clock::now() - *since >= grace) self->Cut();
+    });
+  }
 
   /// A later call takes the place of an earlier one. A download ends by then, and a WebSocket link must have
   /// had its login answered, whatever it has sent or answered to pings.
@@ -190,7 +242,7 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
 
   void WriteNext() {
     if (!m_queue.empty()) {
-      m_socket.async_write(asio::buffer(m_queue.front()), Then(&Connection::FinishWrite));
+      m_socket.async_write(asio::buffer(m_queue.front().bytes), Then(&Connection::FinishWrite));
     } else if (m_closing) {
       m_socket.async_close(websocket::close_code::policy_error, Then(&Connection::Cut));
     }
@@ -199,19 +251,23 @@ class Connection final : public Link, public std::enable_shared_from_this<Connec
   void FinishWrite() {
     m_queuedBytes -= Cost(m_queue.front());
     m_queue.pop_front();
+    WatchBacklog();
     WriteNext();
   }
 
   Hub& m_hub;
   websocket::stream<Stream, /*deflateSupported=*/false> m_socket;
   asio::steady_timer m_loginTimer;
+  asio::steady_timer m_backlogTimer;
   beast::flat_buffer m_buffer;
   http::request<http::empty_body> m_request;
   http::response<http::string_body> m_response;
   /// Its first frame is the one being written.
-  std::deque<std::string> m_queue;
+  std::deque<Frame> m_queue;
   /// The cost of all of the queue.
   std::size_t m_queuedBytes = 0;
+  /// When the backlog last went over the soft limit, while it stays there.
+  std::optional<std::chrono::steady_clock::time_point> m_overSoftLimitSince;
   bool m_closing = false;
 };
 
@@ -292,24 +348,42 @@ class Listener::Engine {
   }
 
   /// False when every link has logged in. Otherwise a crowd of links that never log in would shut out every
-  /// player until they go.
+  /// player until they go. The one that gives way comes from the address that holds the most links not logged
+  /// in, so that a flood from one host shuts out nobody else; of those, it is the oldest.
   bool MakeRoom() {
     if (m_hub.links.size() < kMaxLinks) return true;
-    const auto idle =
-        std::ranges::find_if(m_hub.links, [](const Link* link) { return !link->session.player; });
-    if (idle == m_hub.links.end()) return false;
-    (*idle)->Cut();
+    std::map<asio::ip::address, std::size_t> idleLinks;
+    for (const Link* link : m_hub.links) {
+      if (!link->session.player) ++idleLinks[link->address];
+    }
+    Link* leaving = nullptr;
+    std::size_t most = 0;
+    // Among addresses with as many, the one whose oldest is older gives way.
+    for (Link* link : m_hub.links) {
+      if (link->session.player || idleLinks[link->address] <= most) continue;
+      most = idleLinks[link->address];
+      leaving = link;
+    }
+    if (!leaving) return false;
+    leaving->Cut();
     return true;
   }
 
   void Admit(Tcp::socket socket) {
     error_code ignored;
     socket.set_option(Tcp::no_delay(true), ignored);
+    const asio::ip::address address = socket.remote_endpoint(ignored).address();
     if (m_tls) {
-      std::make_shared<Connection<TlsStream>>(m_hub, std::move(socket), *m_tls)->Start();
+      Start(std::make_shared<Connection<TlsStream>>(m_hub, std::move(socket), *m_tls), address);
     } else {
-      std::make_shared<Connection<LenientSocket>>(m_hub, std::move(socket))->Start();
+      Start(std::make_shared<Connection<LenientSocket>>(m_hub, std::move(socket)), address);
     }
+  }
+
+  template <class Stream>
+  static void Start(const std::shared_ptr<Connection<Stream>>& connection, const asio::ip::address& address) {
+    connection->address = address;
+    connection->Start();
   }
 
   // The context owns the connections, which use these two to the last.

@@ -22,6 +22,17 @@ class Listener {
   /// The game logs in as soon as it has connected.
   static constexpr std::chrono::milliseconds kLoginTimeout{10'000};
 
+  /// How much a link may let wait behind the message on its way to its client. A client that reads slowly but
+  /// surely catches up, for a newer state takes the place of one of its kind that waits; one that has stopped
+  /// reading keeps more than the soft limit waiting for good.
+  struct Backlog {
+    std::size_t softLimit = 64 * 1024;
+    /// A link whose backlog stays over the soft limit this long is closed.
+    std::chrono::milliseconds softGrace{10'000};
+    /// A link whose backlog passes this is closed at once. It bounds what clients that never read can take.
+    std::size_t hardCap = 256 * 1024;
+  };
+
   struct Settings {
     std::string address;
     std::uint16_t port = 0;
@@ -33,6 +44,7 @@ class Listener {
     /// A WebSocket link whose login has not been answered this long after it opened is closed, whatever it
     /// sends.
     std::chrono::milliseconds loginTimeout = kLoginTimeout;
+    Backlog backlog;
   };
 
   Listener(Settings settings, MessageSink& sink);

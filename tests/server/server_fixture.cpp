@@ -11,8 +11,8 @@ const GameData& Shipped() {
   return data;
 }
 
-Link::Link(int port, const fs::path& certificate)
-    : WireClient(port, certificate), m_secure(!certificate.empty()) {
+Link::Link(int port, const fs::path& certificate, const ClientSocket& socket)
+    : WireClient(port, certificate, socket), m_secure(!certificate.empty()) {
   Upgrade();
 }
 

@@ -20,7 +20,7 @@ const GameData& Shipped();
 class Link : public WireClient {
  public:
   /// Secure unless `certificate` is empty.
-  explicit Link(int port, const std::filesystem::path& certificate = {});
+  explicit Link(int port, const std::filesystem::path& certificate = {}, const ClientSocket& socket = {});
   explicit Link(const LocalServer& server);
 
   /// False once the server has closed the link.

@@ -22,20 +22,46 @@ std::size_t SocketBuffers() {
   return most + first;
 }
 
+/// A weak phone's link: the segments and the receive buffer of a real network, so that what it leaves unread
+/// soon waits in the server, where on loopback megabytes would wait in the kernels.
+const ClientSocket kPhone{.segmentBytes = 1400, .receiveBufferBytes = 16 * 1024};
+
+/// The first diamond fish that a new line reaches.
+const Json kDiamondFish = {{"change", 50}, {"conf_pos", {"Fish", 9, "diamonds"}}};
+
+/// A login of a game that has kept the tables, which are then not sent: their reading would let the kernels
+/// hold more of what follows.
+Json KeptTablesLogin(const std::string& device) {
+  Json login = LoginData(device);
+  login["conf_hash"] = Shipped().confHash;
+  login["game_settings_info"] = {{"hash", Shipped().tablesHash}};
+  return login;
+}
+
 /// The service over a database in memory, behind a plain listener on a loopback port.
 class TransportTest : public testing::Test {
  protected:
-  void Start(std::chrono::milliseconds loginTimeout = Listener::kLoginTimeout) {
+  void Start(std::chrono::milliseconds loginTimeout = Listener::kLoginTimeout,
+             const Listener::Backlog& backlog = {}) {
     listener.emplace(Listener::Settings{.address = "127.0.0.1",
                                         .cipher = Shipped().cipher,
                                         .documentPath = Shipped().tablesPath,
                                         .document = Shipped().tablesSealed,
-                                        .loginTimeout = loginTimeout},
+                                        .loginTimeout = loginTimeout,
+                                        .backlog = backlog},
                      service);
     listener->RunInBackground();
   }
 
-  Link Connect() { return Link(listener->Port()); }
+  Link Connect(const ClientSocket& socket = {}) { return Link(listener->Port(), {}, socket); }
+
+  /// How long the link stays open from now on while its client writes and never reads, up to `longest`.
+  static Clock::duration Lifetime(Link& link, Clock::duration longest) {
+    const auto start = Clock::now();
+    // A link that the server has closed refuses the second write after that.
+    while (link.Tell("heartbeat") && Clock::now() - start < longest) std::this_thread::sleep_for(20ms);
+    return Clock::now() - start;
+  }
 
   Database database{Database::kInMemory};
   GameService service{Shipped(), database, {.seed = 1}};
@@ -76,6 +102,20 @@ TEST_F(TransportTest, AFullServerMakesRoomByClosingTheOldestLinkThatHasNotLogged
   links[4].Tell("heartbeat");
   EXPECT_EQ(links[4].Next()["type"], "S2C_unlogined");
   EXPECT_TRUE(links[0].Ask("heartbeat", nullptr).at("data").contains("time"));
+}
+
+TEST_F(TransportTest, AFloodOfLinksFromOneAddressMakesRoomFromItselfAndShutsOutNobodyElse) {
+  Start();
+  // The newcomer is the oldest link not logged in, but its address holds the fewest such links.
+  Link newcomer = Connect({.from = "127.0.0.2"});
+  std::deque<Link> flood;
+  while (flood.size() < 2 * Listener::kMaxLinks) flood.emplace_back(listener->Port());
+
+  EXPECT_EQ(newcomer.LogIn("ann").at("err"), "");
+  // Within the flood, the oldest gave way.
+  EXPECT_TRUE(flood.front().Next().is_null());
+  EXPECT_EQ(flood.back().LogIn("bob").at("err"), "");
+  EXPECT_TRUE(newcomer.Ask("heartbeat", nullptr).at("data").contains("time"));
 }
 
 TEST_F(TransportTest, ALinkWhoseLoginWasRefusedStaysButStillMakesRoomOnAFullServer) {
@@ -142,6 +182,84 @@ TEST_F(TransportTest, TheLargestRepliesReachAReaderAndOneThatStopsReadingIsClose
     open = ann.Tell("heartbeat");
   }
   EXPECT_FALSE(open);
+}
+
+TEST_F(TransportTest, ASlowReaderStaysWhileNewerFriendListsTakeThePlaceOfThoseThatWait) {
+  Start();
+  Link ann = Connect(kPhone);
+  const std::string code = ann.Ask("reg_login", KeptTablesLogin("ann")).at("data").at("invite_code");
+  constexpr std::size_t kLongestText = 512;
+  // Five friends with the longest names and pictures: each catch sends ann the whole list.
+  std::deque<Link> friends;
+  for (char name = 'a'; name < 'f'; ++name) {
+    Link& pal = friends.emplace_back(listener->Port());
+    pal.LogIn(std::string(1, name));
+    pal.Ask("invited", {{"code", code}});
+    pal.Ask("set_personal",
+            {{"nick", std::string(kLongestText, name)}, {"icon", std::string(kLongestText, 'i')}});
+  }
+  ann.Ask("heartbeat", nullptr);
+
+  // Ann reads nothing while her friends catch: a far larger pile of lists than a phone's link holds. Her own
+  // requests go in between, and so does a collect, whose reply counts on the list before it.
+  constexpr int kRounds = 15;
+  int beats = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    for (Link& pal : friends) EXPECT_EQ(pal.Try("update_credit", kDiamondFish), "");
+    if (round % 5 == 1) beats += ann.Tell("heartbeat");
+    if (round == kRounds / 2) ann.Tell("invite_wakeup_collect");
+  }
+  ann.Tell("get_preference");
+
+  int lists = 0;
+  int beatsAnswered = 0;
+  Json summary;
+  Json collectedFrom;
+  Json collectedTo;
+  const std::vector<Json> messages = ann.Until("S2C_get_preference");
+  for (const Json& message : messages) {
+    if (message["type"] == "S2C_heartbeat") ++beatsAnswered;
+    if (message["type"] == "S2C_invite_wakeup_collect") collectedFrom = summary;
+    if (!message["data"].contains("rank_commision")) continue;
+    ++lists;
+    summary = message["data"]["invite_wakeup"]["summary"];
+    if (!collectedFrom.is_null() && collectedTo.is_null()) collectedTo = summary;
+  }
+  EXPECT_EQ(beatsAnswered, beats);
+  EXPECT_LT(lists, kRounds * 5);
+  // What the game held at the collect's reply was what it collected.
+  ASSERT_TRUE(collectedFrom.is_object() && collectedTo.is_object());
+  EXPECT_GT(collectedFrom["pending"], 0);
+  EXPECT_EQ(collectedTo["total"], collectedFrom["total"].get<int>() + collectedFrom["pending"].get<int>());
+  // The last list is the newest.
+  const Json now = ann.Ask("info", {{"fields", {"invite_wakeup"}}}).at("data");
+  EXPECT_EQ(summary, now["invite_wakeup"]["summary"]);
+}
+
+TEST_F(TransportTest, ALinkIsClosedOnlyWhenItsBacklogStaysOverTheSoftLimitForTheGrace) {
+  constexpr auto kGrace = 1s;
+  Start(Listener::kLoginTimeout, {.softLimit = 64 * 1024, .softGrace = kGrace, .hardCap = 64 << 20});
+  constexpr int kAsked = 40;
+  const Json save = {{"blob", std::string(32 * 1024, 'x')}, {"data_ver", 1}};
+
+  // Far over the soft limit, but read before the grace is out: the link stays.
+  Link ann = Connect(kPhone);
+  ann.Ask("reg_login", KeptTablesLogin("ann"));
+  ann.Save(save);
+  for (int asked = 0; asked < kAsked; ++asked) ann.Tell("get_preference");
+  std::this_thread::sleep_for(kGrace / 2);
+  for (int read = 0; read < kAsked; ++read) ann.Until("S2C_get_preference");
+  std::this_thread::sleep_for(kGrace);
+  EXPECT_TRUE(ann.Ask("heartbeat", nullptr).at("data").contains("time"));
+
+  // The same, never read: closed once the grace is out.
+  Link bob = Connect(kPhone);
+  bob.Ask("reg_login", KeptTablesLogin("bob"));
+  bob.Save(save);
+  for (int asked = 0; asked < kAsked; ++asked) bob.Tell("get_preference");
+  const auto lifetime = Lifetime(bob, kGrace + 5s);
+  EXPECT_GT(lifetime, kGrace / 2);
+  EXPECT_LT(lifetime, kGrace + 2s);
 }
 
 }  // namespace

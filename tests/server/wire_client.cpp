@@ -1,6 +1,9 @@
 #include "tests/server/wire_client.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/x509_vfy.h>
 #include <sys/socket.h>
 
@@ -24,13 +27,31 @@ std::size_t BigEndian(const std::string& bytes) {
 
 }  // namespace
 
-WireClient::WireClient(int port, const std::filesystem::path& certificate) : m_port(port) {
+WireClient::WireClient(int port, const std::filesystem::path& certificate, const ClientSocket& socket)
+    : m_port(port) {
   std::signal(SIGPIPE, SIG_IGN);
-  m_link.reset(BIO_new_connect(("127.0.0.1:" + std::to_string(port)).c_str()));
-  BIO_set_conn_mode(m_link.get(), BIO_SOCK_NODELAY);
-  if (BIO_do_connect(m_link.get()) != 1) throw std::runtime_error("No connection");
+  const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (descriptor < 0) throw std::runtime_error("No socket");
+  m_link.reset(BIO_new_socket(descriptor, BIO_CLOSE));
+  const int yes = 1;
+  setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+  if (socket.segmentBytes) {
+    setsockopt(descriptor, IPPROTO_TCP, TCP_MAXSEG, &socket.segmentBytes, sizeof socket.segmentBytes);
+  }
+  if (socket.receiveBufferBytes) {
+    setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &socket.receiveBufferBytes,
+               sizeof socket.receiveBufferBytes);
+  }
+  sockaddr_in local{.sin_family = AF_INET};
+  sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+  inet_pton(AF_INET, socket.from.c_str(), &local.sin_addr);
+  inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+  if (bind(descriptor, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
+      connect(descriptor, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
+    throw std::runtime_error("No connection");
+  }
   const timeval timeout{.tv_sec = 10};
-  setsockopt(BIO_get_fd(m_link.get(), nullptr), SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+  setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
   if (certificate.empty()) return;
 
   const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);

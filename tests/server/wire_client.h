@@ -9,12 +9,22 @@
 
 namespace Server {
 
+/// How a client's socket meets the server, on loopback.
+struct ClientSocket {
+  /// The address that it connects from.
+  std::string from = "127.0.0.1";
+  /// A segment size and a receive buffer of a real network, in place of those of loopback, which let
+  /// megabytes wait in the kernels; 0 keeps the system's.
+  int segmentBytes = 0;
+  int receiveBufferBytes = 0;
+};
+
 /// A blocking client that writes HTTP and WebSocket bytes by hand, so that it can also write wrong ones.
 /// A read gives up after ten seconds by throwing.
 class WireClient {
  public:
   /// Speaks TLS and trusts only `certificate`, unless that is empty. Throws when it cannot connect.
-  WireClient(int port, const std::filesystem::path& certificate);
+  WireClient(int port, const std::filesystem::path& certificate, const ClientSocket& socket = {});
 
   /// False once the server has closed the link; the first write after that may still seem to succeed.
   bool Write(const std::string& bytes);
