@@ -7,8 +7,6 @@ namespace {
 constexpr std::size_t kRankingLength = 100;
 /// The one announcement that the game makes, followed by the name that its player goes by.
 constexpr std::string_view kCheckInAnnouncement = "Check In/";
-/// The marquee crosses every player's screen at a fixed pace, so a longer name would hold it for all of them.
-constexpr std::size_t kMaxAnnouncedNameBytes = 64;
 
 /// Every player's name, picture and score, best first.
 Json Standings(Request& request, const std::string& ranking) {
@@ -31,7 +29,8 @@ void Broadcast(Request& request) {
   const std::string name =
       request.db.Row("SELECT shown_name FROM players WHERE id = ?", request.Player()).front();
   const std::string text = std::string(kCheckInAnnouncement) + name;
-  if (request.input["msg"]["def"].Text() != text || name.size() > kMaxAnnouncedNameBytes) {
+  // Any name that the server takes is announced, the longest nickname too.
+  if (request.input["msg"]["def"].Text(kCheckInAnnouncement.size() + Input::kMaxTextBytes) != text) {
     throw Refusal("NOT AN ANNOUNCEMENT");
   }
   ClaimCheckInAnnouncement(request);
