@@ -8,7 +8,7 @@ constexpr std::size_t kRankingLength = 100;
 /// The one announcement that the game makes, followed by the name that its player goes by.
 constexpr std::string_view kCheckInAnnouncement = "Check In/";
 
-/// Every player's name, picture and score, best first.
+/// Every player's name, picture and score, best first, without those whose score does not read.
 Json Standings(Request& request, const std::string& ranking) {
   if (ranking != "credit" && ranking != "max_score" && ranking != "commission") {
     throw Refusal("NO SUCH RANKING");
@@ -18,7 +18,8 @@ Json Standings(Request& request, const std::string& ranking) {
       "    WHEN 'credit' THEN credit"
       "    WHEN 'max_score' THEN CAST(ifnull(preferences ->> 'max_score', 0) AS INTEGER)"
       "    ELSE (SELECT ifnull(sum(collected), 0) FROM friendships WHERE inviter = id) END)) AS score "
-      "FROM players WHERE ?2 <> 'max_score' OR json_valid(preferences) ORDER BY score DESC, id",
+      "FROM players WHERE iif(?2 = 'max_score', json_valid(preferences),"
+      "  ?2 <> 'credit' OR typeof(credit) = 'integer') ORDER BY score DESC, id",
       kMaxBalance, ranking);
 }
 
