@@ -123,6 +123,26 @@ TEST_P(FullDiskTest, AServerStartsOnAFullDiskFromAnIntactSave) {
   EXPECT_TRUE(ReadFile(File()) == saved);
 }
 
+/// A value to mend waits for a disk that takes writes, and the rankings leave it out meanwhile.
+TEST_P(FullDiskTest, AServerStartsOnAFullDiskWithAValueToMend) {
+  Start();
+  const std::string uid = Link(*server).LogIn("ann")["data"]["uid"];
+  Link(*server).LogIn("bob");
+  server.reset();
+  Stored().Run("UPDATE players SET credit = 'lots' WHERE uid = ?", uid);
+  Fill();
+  Start();
+  Link bob(*server);
+  bob.LogIn("bob");
+  EXPECT_EQ(bob.Ask("ranking_v2", {{"name", "credit"}})["data"]["cur_season"]["ranking"][0]["score"], 500);
+  EXPECT_THAT(Lines(), Contains(HasSubstr("Cannot mend")));
+  server.reset();
+  MakeRoom();
+  Start();
+  EXPECT_THAT(Lines(), ElementsAre(HasSubstr(uid)));
+  EXPECT_EQ(Link(*server).LogIn("ann")["data"]["basic"]["credit"], 500);
+}
+
 TEST_F(StorageTest, SaysWhatKeepsItFromUsingTheFile) {
   {
     const Testing::FullDisk fullDisk;
