@@ -32,7 +32,10 @@ struct Rule {
 constexpr const char* kParameters =
     "WITH p(now, pool, countdown, percent, prizes) AS (VALUES (?1, ?2, ?3, ?4, ?5)) ";
 
-// In this order, for some rebuild from what those before them have mended.
+constexpr const char* kInviterIsAPlayer =
+    "typeof(inviter) = 'integer' AND inviter IN (SELECT id FROM players)";
+
+// In this order, for some rebuild from what those before them have mended, or take what they could not.
 constexpr Rule kRules[] = {
     {"players", "tz", "id", nullptr, "0", nullptr},
     {"players", "credit", "id", "typeof(credit) = 'integer' AND credit >= 0",
@@ -94,7 +97,16 @@ constexpr Rule kRules[] = {
      R"(      WHERE what LIKE 'raffle\_offer/' || draws.number || '/%' ESCAPE '\'), now) + countdown, 0))",
      "its pool"},
 
-    // A friendship is the friend's: it began with the reward for entering the code.
+    // A friendship is the friend's. It began with the friend's reward for entering the code, booked just
+    // before the inviter's.
+    {"friendships", "inviter", "friend", kInviterIsAPlayer,
+     "(SELECT theirs.player FROM ledger AS mine JOIN ledger AS theirs ON theirs.rowid > mine.rowid"
+     "    AND theirs.time = mine.time AND theirs.reason = 'invite' AND theirs.player <> mine.player"
+     "  WHERE mine.player = friendships.friend AND mine.reason = 'invited' AND theirs.player IN"
+     "    (SELECT id FROM players) ORDER BY theirs.rowid LIMIT 1)",
+     "the ledger"},
+    {"friendships", "inviter", "friend", kInviterIsAPlayer, nullptr, nullptr,
+     "the friendship is left out, so that the player may enter a code again"},
     {"friendships", "time", "friend", nullptr,
      "ifnull((SELECT min(time) FROM ledger WHERE player = friendships.friend AND reason = 'invited'"
      "    AND typeof(time) = 'integer'), now)",
@@ -119,13 +131,23 @@ std::string Name(const Rule& rule) {
   return table == "players" ? rule.column : table + "." + rule.column;
 }
 
+/// The rows that break the rule, and their players. A value is rebuilt only where what it comes from is
+/// there; where it is not, a later rule takes the row.
 std::string Select(const Rule& rule) {
+  const std::string table = rule.table;
   const std::string column = rule.column;
   const std::string valid = rule.valid ? rule.valid : "typeof(" + column + ") = 'integer'";
-  const std::string uid =
-      rule.owner ? std::string("(SELECT uid FROM players WHERE id = t.") + rule.owner + ")" : "NULL";
-  return "SELECT t.rowid AS row, " + uid + " AS uid FROM " + rule.table + " AS t WHERE NOT coalesce(" +
-         valid + ", 0)";
+  std::string uid = "NULL";
+  if (table == "players") {
+    uid = "uid";
+  } else if (rule.owner) {
+    uid = "(SELECT uid FROM players WHERE id = " + table + "." + rule.owner + ")";
+  }
+  std::string sql = kParameters + ("SELECT " + table + ".rowid AS row, " + uid + " AS uid FROM " + table +
+                                   " WHERE NOT coalesce(" + valid + ", 0)");
+  if (rule.rebuiltFrom && rule.value)
+    sql += " AND (SELECT " + std::string(rule.value) + " FROM p) IS NOT NULL";
+  return sql;
 }
 
 /// Mends one row and says how, for the log.
@@ -172,7 +194,9 @@ void RepairRecords(Database& database, const GameData& data, std::int64_t now,
   try {
     Transaction transaction(database);
     for (const Rule& rule : kRules) {
-      for (const Json& row : database.Rows(Select(rule).c_str())) {
+      const Json rows = database.Rows(Select(rule).c_str(), parameters[0], parameters[1], parameters[2],
+                                      parameters[3], parameters[4]);
+      for (const Json& row : rows) {
         // A row of nobody's is left out by whatever reads it.
         if (rule.owner && !row.at("uid").is_string()) continue;
         lines.push_back(Mend(database, rule, row, parameters));

@@ -290,6 +290,10 @@ TEST_F(StorageTest, AValueThatBreaksTheSchemaIsMendedAndHarmsNobodyElse) {
       {"UPDATE friendships SET time = 'then' WHERE friend = " + anns, nullptr,
        "SELECT time FROM friendships WHERE friend = " + anns},
       {"UPDATE friendships SET woken_at = 'never' WHERE friend = " + anns, "friendships.woken_at"},
+      {"UPDATE friendships SET inviter = 'Bob' WHERE friend = " + anns, nullptr,
+       "SELECT inviter FROM friendships WHERE friend = " + anns},
+      {"UPDATE ledger SET reason = 'gift' WHERE reason = 'invite'; UPDATE friendships SET inviter = 'Bob'",
+       "friendships.inviter"},
       {"UPDATE friendships SET earned = 'much' WHERE friend = " + anns, nullptr,
        "SELECT earned FROM friendships WHERE friend = " + anns},
       {"INSERT INTO redeems (player, kind, email, mobile, record) VALUES (" + anns +
@@ -308,8 +312,14 @@ TEST_F(StorageTest, AValueThatBreaksTheSchemaIsMendedAndHarmsNobodyElse) {
     {
       Database stored(File());
       if (!damage.same.empty()) before = stored.Row(damage.same.c_str());
+      // As the sqlite3 shell writes by hand.
       stored.Run("PRAGMA ignore_check_constraints = ON");
-      stored.Run(sql.c_str());
+      stored.Run("PRAGMA foreign_keys = OFF");
+      for (std::size_t start = 0; start < sql.size();) {
+        const std::size_t end = std::min(sql.find("; ", start), sql.size());
+        stored.Run(sql.substr(start, end - start).c_str());
+        start = end + 2;
+      }
     }
     EXPECT_NO_THROW(Start()) << sql;
     if (!server) {
@@ -332,12 +342,13 @@ TEST_F(StorageTest, AValueThatBreaksTheSchemaIsMendedAndHarmsNobodyElse) {
     const Json ranking = other.Ask("ranking_v2", {{"name", "credit"}})["data"]["cur_season"]["ranking"];
     EXPECT_EQ(ranking[0]["score"], std::max(balances["credit"].get<std::int64_t>(), bobsCredit)) << sql;
     const Json friends = other.Ask("info", {{"fields", {"rank_commision"}}})["data"]["rank_commision"];
-    ASSERT_EQ(friends.size(), 1) << sql;
-    EXPECT_TRUE(friends[0]["commission"].is_number_integer()) << sql;
-    EXPECT_TRUE(friends[0]["pending_commission"]["fishing"].is_number_integer()) << sql;
+    for (const Json& friendship : friends) {
+      EXPECT_TRUE(friendship["commission"].is_number_integer()) << sql;
+      EXPECT_TRUE(friendship["pending_commission"]["fishing"].is_number_integer()) << sql;
+    }
     const Json times = other.Ask("friends_info", {{"uids", {uid}}})["data"]["result"];
-    ASSERT_EQ(times.size(), 1) << sql;
-    EXPECT_TRUE(times[0]["valid_online_time"].is_number_integer()) << sql;
+    for (const Json& friendship : times)
+      EXPECT_TRUE(friendship["valid_online_time"].is_number_integer()) << sql;
 
     Link again(*server);
     Json login = again.LogIn("ann");
