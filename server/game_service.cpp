@@ -5,6 +5,7 @@
 
 #include "server/handlers/handlers.h"
 #include "server/store/database.h"
+#include "server/store/repair.h"
 
 namespace Server {
 namespace {
@@ -123,6 +124,7 @@ GameService::GameService(const GameData& data, Database& database, const Options
       m_random(options.seed ? *options.seed : std::random_device()()) {
   if (!m_clock) m_clock = [] { return std::time(nullptr); };
   if (!m_log) m_log = [](const std::string&) {};
+  RepairRecords(m_database, m_data, m_clock(), m_log);
 }
 
 void GameService::Join(Peer& peer) { m_peers.push_back(&peer); }

@@ -7,10 +7,8 @@ namespace {
 constexpr std::size_t kRankingLength = 100;
 /// The one announcement that the game makes, followed by the name that its player goes by.
 constexpr std::string_view kCheckInAnnouncement = "Check In/";
-/// The marquee crosses every player's screen at a fixed pace, so a longer name would hold it for all of them.
-constexpr std::size_t kMaxAnnouncedNameBytes = 64;
 
-/// Every player's name, picture and score, best first.
+/// Every player's name, picture and score, best first, without those whose score does not read.
 Json Standings(Request& request, const std::string& ranking) {
   if (ranking != "credit" && ranking != "max_score" && ranking != "commission") {
     throw Refusal("NO SUCH RANKING");
@@ -20,7 +18,8 @@ Json Standings(Request& request, const std::string& ranking) {
       "    WHEN 'credit' THEN credit"
       "    WHEN 'max_score' THEN CAST(ifnull(preferences ->> 'max_score', 0) AS INTEGER)"
       "    ELSE (SELECT ifnull(sum(collected), 0) FROM friendships WHERE inviter = id) END)) AS score "
-      "FROM players WHERE ?2 <> 'max_score' OR json_valid(preferences) ORDER BY score DESC, id",
+      "FROM players WHERE iif(?2 = 'max_score', json_valid(preferences),"
+      "  ?2 <> 'credit' OR typeof(credit) = 'integer') ORDER BY score DESC, id",
       kMaxBalance, ranking);
 }
 
@@ -31,7 +30,8 @@ void Broadcast(Request& request) {
   const std::string name =
       request.db.Row("SELECT shown_name FROM players WHERE id = ?", request.Player()).front();
   const std::string text = std::string(kCheckInAnnouncement) + name;
-  if (request.input["msg"]["def"].Text() != text || name.size() > kMaxAnnouncedNameBytes) {
+  // Any name that the server takes is announced, the longest nickname too.
+  if (request.input["msg"]["def"].Text(kCheckInAnnouncement.size() + Input::kMaxTextBytes) != text) {
     throw Refusal("NOT AN ANNOUNCEMENT");
   }
   ClaimCheckInAnnouncement(request);

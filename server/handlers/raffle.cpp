@@ -41,8 +41,12 @@ std::int64_t TicketCount(const std::vector<Entry>& entries) {
 Draw LoadDraw(Request& request) {
   const Json row = request.db.Row("SELECT number, reveal_time FROM draws ORDER BY number DESC LIMIT 1");
   Draw draw{row.at("number"), row.at("reveal_time"), {}};
-  for (const Json& entry : request.db.Rows(
-           "SELECT player, tickets FROM raffle_entries WHERE draw = ? ORDER BY player", draw.number)) {
+  // Without the tickets that do not read, or that no player holds.
+  for (const Json& entry :
+       request.db.Rows("SELECT player, tickets FROM raffle_entries JOIN players ON id = player"
+                       "  WHERE draw = ? AND typeof(tickets) = 'integer' AND tickets > 0"
+                       "  ORDER BY player",
+                       draw.number)) {
     draw.entries.push_back({entry.at("player"), entry.at("tickets")});
   }
   return draw;

@@ -19,11 +19,11 @@ Input Input::operator[](const char* member) const {
   return Input(found == m_value.end() ? kAbsent : *found);
 }
 
-std::string Input::Text() const {
+std::string Input::Text(std::size_t maxBytes) const {
   if (IsNull()) return {};
   Require(m_value.is_string());
   const auto& text = m_value.get_ref<const std::string&>();
-  Require(text.size() <= kMaxTextBytes);
+  Require(text.size() <= maxBytes);
   return text;
 }
 

@@ -37,7 +37,7 @@ class Input {
 
   Input operator[](const char* member) const;
   bool IsNull() const { return m_value.is_null(); }
-  std::string Text() const;
+  std::string Text(std::size_t maxBytes = kMaxTextBytes) const;
   bool Flag() const;
   std::int32_t Integer() const;
   double Number() const;

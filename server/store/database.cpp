@@ -168,9 +168,12 @@ void Database::Verify() {
   if (Integer("PRAGMA user_version") != kSchemaVersion) {
     throw DatabaseError("unknown format", Cause::kDamaged);
   }
-  if (Row("PRAGMA integrity_check(1)").front() != "ok") {
-    throw DatabaseError("the integrity check failed", Cause::kDamaged);
-  }
+  // A value that breaks a rule of the schema, such as a negative balance, is no damage to the file: the
+  // server mends it once the file is open (repair.h).
+  RunScript("PRAGMA ignore_check_constraints = ON");
+  const bool intact = Row("PRAGMA integrity_check(1)").front() == "ok";
+  RunScript("PRAGMA ignore_check_constraints = OFF");
+  if (!intact) throw DatabaseError("the integrity check failed", Cause::kDamaged);
   if (sqlite3_db_readonly(m_connection.get(), "main")) {
     throw DatabaseError("the file is read-only", Cause::kCannotWrite);
   }

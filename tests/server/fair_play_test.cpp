@@ -70,19 +70,22 @@ TEST_F(FairPlayTest, OnlyACheckInIsAnnouncedOnceInItsMakersName) {
   EXPECT_EQ(announce(announcement), "");
   EXPECT_NE(announce(announcement), "");
 
-  // The next day, under a nickname, which has to be of a length that the marquee can show.
+  // The next days under a nickname, the second time as long a one as the server takes.
   now += kDay;
   bob.Ask("set_personal", {{"nick", "Bøb"}});
   bob.Ask("daily_check_in");
   EXPECT_NE(announce(announcement), "");
   EXPECT_EQ(announce("Check In/Bøb"), "");
   now += kDay;
-  bob.Ask("set_personal", {{"nick", std::string(65, 'b')}});
+  const std::string longest(512, 'b');
+  EXPECT_NE(bob.Try("set_personal", {{"nick", longest + "b"}}), "");
+  bob.Ask("set_personal", {{"nick", longest}});
   bob.Ask("daily_check_in");
-  EXPECT_NE(announce("Check In/" + std::string(65, 'b')), "");
+  EXPECT_NE(announce("Check In/" + longest + "b"), "");
+  EXPECT_EQ(announce("Check In/" + longest), "");
 
   ann.Tell("heartbeat");
-  EXPECT_THAT(HeardBefore(ann), ElementsAre(announcement, "Check In/Bøb"));
+  EXPECT_THAT(HeardBefore(ann), ElementsAre(announcement, "Check In/Bøb", "Check In/" + longest));
 }
 
 TEST_F(FairPlayTest, ReplayedCatchesPayNoMoreThanPlayCouldLand) {

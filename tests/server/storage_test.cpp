@@ -12,9 +12,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::AllOf;
+using testing::AnyOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 using testing::ThrowsMessage;
 
@@ -145,6 +148,26 @@ TEST_P(FullDiskTest, AServerStartsOnAFullDiskFromAnIntactSave) {
   EXPECT_TRUE(ReadFile(File()) == saved);
 }
 
+/// A value to mend waits for a disk that takes writes, and the rankings leave it out meanwhile.
+TEST_P(FullDiskTest, AServerStartsOnAFullDiskWithAValueToMend) {
+  Start();
+  const std::string uid = Link(*server).LogIn("ann")["data"]["uid"];
+  Link(*server).LogIn("bob");
+  server.reset();
+  Stored().Run("UPDATE players SET credit = 'lots' WHERE uid = ?", uid);
+  Fill();
+  Start();
+  Link bob(*server);
+  bob.LogIn("bob");
+  EXPECT_EQ(bob.Ask("ranking_v2", {{"name", "credit"}})["data"]["cur_season"]["ranking"][0]["score"], 500);
+  EXPECT_THAT(Lines(), Contains(HasSubstr("Cannot mend")));
+  server.reset();
+  MakeRoom();
+  Start();
+  EXPECT_THAT(Lines(), ElementsAre(HasSubstr(uid)));
+  EXPECT_EQ(Link(*server).LogIn("ann")["data"]["basic"]["credit"], 500);
+}
+
 TEST_F(StorageTest, SaysWhatKeepsItFromUsingTheFile) {
   {
     const Testing::FullDisk fullDisk;
@@ -221,6 +244,172 @@ TEST_F(StorageTest, ADamagedSaveRecordIsKeptAsideAndLocksNobodyOut) {
   }
   Database stored = Stored();
   EXPECT_EQ(stored.Integer("SELECT count(*) FROM damaged_records WHERE what = 'preferences'"), 4);
+}
+
+/// Values that the schema forbids, as a hand or a damaged disk writes them, each in a row of Ann's: the
+/// server starts, nobody else notices, and Ann goes on with her diamonds and dollars.
+TEST_F(StorageTest, AValueThatBreaksTheSchemaIsMendedAndHarmsNobodyElse) {
+  options.settingsPatch =
+      R"({"new_player":{"credit":500,"USD":2},"raffle":{"pool_tickets":3,"reveal_seconds":60}})";
+  Start();
+  Link ann(*server);
+  Link bob(*server);
+  const std::string uid = ann.LogIn("ann")["data"]["uid"];
+  const Json bobsCode = bob.LogIn("bob")["data"]["invite_code"];
+  // The first draw is held with a prize for each; Ann has two tickets in the second, a friend and a check-in.
+  ASSERT_EQ(ann.Try("common_raffle_pool_buy_ticket", {{"price_type", 0}}), "");
+  ASSERT_EQ(bob.Try("common_raffle_pool_buy_ticket", {{"price_type", 0}}), "");
+  ASSERT_EQ(bob.Try("common_raffle_pool_buy_ticket", {{"price_type", 0}}), "");
+  now += 61;
+  ASSERT_EQ(ann.Try("common_raffle_extra_info", nullptr), "");
+  ASSERT_EQ(ann.Try("common_raffle_pool_buy_ticket", {{"price_type", 0}}), "");
+  ASSERT_EQ(ann.Try("common_raffle_pool_free_ticket", {{"ad", true}}), "");
+  ASSERT_EQ(ann.Try("invited", {{"code", bobsCode}}), "");
+  ASSERT_EQ(ann.Try("daily_check_in", nullptr), "");
+  const int reward = Shipped().tables.at("CheckIn").at(0).at("reward");
+  ASSERT_EQ(ann.Try("update_credit", {{"change", reward}, {"conf_pos", {"CheckIn", 0, "reward"}}}), "");
+  const Json balances = ann.Ask("info", {{"fields", {"basic"}}})["data"]["basic"];
+  const std::int64_t bobsCredit = bob.Credit();
+  server.reset();
+  const std::string sound = ReadFile(File());
+  Lines();
+
+  const std::string anns = "(SELECT id FROM players WHERE uid = '" + uid + "')";
+  struct Damage {
+    std::string sql;
+    /// What damaged_records keeps of it; null for a value that is rebuilt.
+    const char* kept;
+    /// A rebuilt value that comes out as it was before the damage.
+    std::string same;
+  };
+  const Damage damages[] = {
+      {"UPDATE raffle_entries SET tickets = 'many' WHERE draw = 2 AND player = " + anns,
+       "raffle_entries.tickets"},
+      {"UPDATE draws SET reveal_time = 'soon' WHERE number = 2", nullptr,
+       "SELECT reveal_time FROM draws WHERE number = 2"},
+      {"UPDATE draws SET reveal_time = 'long ago' WHERE number = 1", nullptr,
+       "SELECT reveal_time FROM draws WHERE number = 1"},
+      {"UPDATE players SET credit = -5 WHERE id = " + anns, nullptr},
+      {"UPDATE players SET credit = 'lots' WHERE id = " + anns, nullptr},
+      {"UPDATE players SET cents = x'01' WHERE id = " + anns, nullptr},
+      {"UPDATE players SET tz = 'Mars' WHERE id = " + anns, "tz"},
+      {"UPDATE players SET check_ins = 'all' WHERE id = " + anns, nullptr,
+       "SELECT check_ins FROM players WHERE id = " + anns},
+      {"UPDATE players SET online_time = 'long' WHERE id = " + anns, "online_time"},
+      {"UPDATE claims SET time = 'late' WHERE player = " + anns, nullptr},
+      {"UPDATE raffle_entries SET prize_value = 'big' WHERE draw = 1 AND player = " + anns, nullptr,
+       "SELECT prize_value FROM raffle_entries WHERE draw = 1 AND player = " + anns},
+      {"UPDATE raffle_entries SET claimed = 'no' WHERE draw = 1 AND player = " + anns,
+       "raffle_entries.claimed"},
+      {"UPDATE friendships SET collected = 'none' WHERE friend = " + anns, "friendships.collected"},
+      {"UPDATE players SET reg_time = 'once' WHERE id = " + anns, nullptr,
+       "SELECT reg_time FROM players WHERE id = " + anns},
+      {"UPDATE players SET login_day = x'00' WHERE id = " + anns, "login_day"},
+      {"UPDATE claims SET day = 'today' WHERE player = " + anns, nullptr,
+       "SELECT group_concat(day) FROM claims WHERE player = " + anns},
+      {"UPDATE players SET check_in_day = 'today' WHERE id = " + anns, nullptr,
+       "SELECT check_in_day FROM players WHERE id = " + anns},
+      {"UPDATE raffle_entries SET rank = 'first' WHERE draw = 1 AND player = " + anns, "raffle_entries.rank"},
+      {"UPDATE raffle_entries SET prize_type = 'cash' WHERE draw = 1 AND player = " + anns, nullptr,
+       "SELECT prize_type FROM raffle_entries WHERE draw = 1 AND player = " + anns},
+      {"UPDATE friendships SET time = 'then' WHERE friend = " + anns, nullptr,
+       "SELECT time FROM friendships WHERE friend = " + anns},
+      {"UPDATE friendships SET woken_at = 'never' WHERE friend = " + anns, "friendships.woken_at"},
+      {"UPDATE friendships SET inviter = 'Bob' WHERE friend = " + anns, nullptr,
+       "SELECT inviter FROM friendships WHERE friend = " + anns},
+      {"UPDATE ledger SET reason = 'gift' WHERE reason = 'invite'; UPDATE friendships SET inviter = 'Bob'",
+       "friendships.inviter"},
+      {"UPDATE friendships SET earned = 'much' WHERE friend = " + anns, nullptr,
+       "SELECT earned FROM friendships WHERE friend = " + anns},
+      {"INSERT INTO redeems (player, kind, email, mobile, record) VALUES (" + anns +
+           ", 'gifts', 'ann@example.com', '', '{\"id\":')",
+       "redeems.record"},
+  };
+  const auto restore = [&] {
+    server.reset();
+    Lines();
+    ReplacePrivateFile(File(), sound);
+    fs::remove(File().string() + "-wal");
+  };
+  for (const Damage& damage : damages) {
+    const auto& sql = damage.sql;
+    Json before;
+    {
+      Database stored(File());
+      if (!damage.same.empty()) before = stored.Row(damage.same.c_str());
+      // As the sqlite3 shell writes by hand.
+      stored.Run("PRAGMA ignore_check_constraints = ON");
+      stored.Run("PRAGMA foreign_keys = OFF");
+      for (std::size_t start = 0; start < sql.size();) {
+        const std::size_t end = std::min(sql.find("; ", start), sql.size());
+        stored.Run(sql.substr(start, end - start).c_str());
+        start = end + 2;
+      }
+    }
+    EXPECT_NO_THROW(Start()) << sql;
+    if (!server) {
+      restore();
+      continue;
+    }
+    EXPECT_THAT(Lines(), AllOf(Not(IsEmpty()), Each(AnyOf(HasSubstr("player " + uid), HasSubstr("of draw")))))
+        << sql;
+
+    Link other(*server);
+    EXPECT_EQ(other.LogIn("bob")["err"], "") << sql;
+    EXPECT_EQ(other.Try("common_raffle_extra_info", nullptr), "") << sql;
+    Json history = other.Ask("common_raffle_history");
+    EXPECT_EQ(history["err"], "") << sql;
+    for (Json& winner : history["data"]["history"]) {
+      for (const char* number : {"revealed_time", "ticket", "price"}) {
+        EXPECT_TRUE(winner[number].is_number_integer()) << sql << " " << winner;
+      }
+    }
+    const Json ranking = other.Ask("ranking_v2", {{"name", "credit"}})["data"]["cur_season"]["ranking"];
+    EXPECT_EQ(ranking[0]["score"], std::max(balances["credit"].get<std::int64_t>(), bobsCredit)) << sql;
+    const Json friends = other.Ask("info", {{"fields", {"rank_commision"}}})["data"]["rank_commision"];
+    for (const Json& friendship : friends) {
+      EXPECT_TRUE(friendship["commission"].is_number_integer()) << sql;
+      EXPECT_TRUE(friendship["pending_commission"]["fishing"].is_number_integer()) << sql;
+    }
+    const Json times = other.Ask("friends_info", {{"uids", {uid}}})["data"]["result"];
+    for (const Json& friendship : times)
+      EXPECT_TRUE(friendship["valid_online_time"].is_number_integer()) << sql;
+
+    Link again(*server);
+    Json login = again.LogIn("ann");
+    EXPECT_EQ(login["err"], "") << sql;
+    EXPECT_EQ(login["data"]["basic"]["credit"], balances["credit"]) << sql;
+    EXPECT_EQ(login["data"]["basic"]["USD"], balances["USD"]) << sql;
+    if (login["err"] == "") {
+      EXPECT_EQ(again.Try("common_raffle_extra_info", nullptr), "") << sql;
+      EXPECT_EQ(again.Try("info", {{"fields", {"gifts", "paypal_trial"}}}), "") << sql;
+    }
+
+    EXPECT_THAT(Lines(), IsEmpty()) << sql;
+
+    Database stored = Stored();
+    EXPECT_EQ(
+        stored.Integer(
+            "SELECT count(*) FROM players WHERE"
+            "  credit IS NOT (SELECT total(change) FROM ledger WHERE player = id AND currency = 'credit') OR"
+            "  cents IS NOT (SELECT total(change) FROM ledger WHERE player = id AND currency = 'cents')"),
+        0)
+        << sql;
+    if (!damage.same.empty()) {
+      EXPECT_EQ(stored.Row(damage.same.c_str()), before) << sql;
+    }
+    const bool anyKept =
+        stored.Integer("SELECT count(*) FROM sqlite_master WHERE name = 'damaged_records'") > 0;
+    EXPECT_EQ(anyKept, damage.kept != nullptr) << sql;
+    if (damage.kept && anyKept) {
+      EXPECT_EQ(
+          stored.Integer(("SELECT count(*) FROM damaged_records WHERE what = ? AND player = " + anns).c_str(),
+                         damage.kept),
+          1)
+          << sql;
+    }
+    restore();
+  }
 }
 
 }  // namespace
