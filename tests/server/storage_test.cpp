@@ -246,6 +246,36 @@ TEST_F(StorageTest, ADamagedSaveRecordIsKeptAsideAndLocksNobodyOut) {
   EXPECT_EQ(stored.Integer("SELECT count(*) FROM damaged_records WHERE what = 'preferences'"), 4);
 }
 
+/// A friendship whose inviter cannot be found again is left out, but its player was paid for entering a code:
+/// neither they nor a second inviter are paid for it again.
+TEST_F(StorageTest, AFriendshipLeftOutAtTheStartPaysNobodyAgain) {
+  Start();
+  Link ann(*server);
+  const std::string uid = ann.LogIn("ann")["data"]["uid"];
+  const Json bobsCode = Link(*server).LogIn("bob")["data"]["invite_code"];
+  const Json carolsCode = Link(*server).LogIn("carol")["data"]["invite_code"];
+  ASSERT_EQ(ann.Try("invited", {{"code", bobsCode}}), "");
+  const std::int64_t credit = ann.Credit();
+  server.reset();
+  {
+    Database stored(File());
+    stored.Run("PRAGMA foreign_keys = OFF");
+    stored.Run("UPDATE ledger SET reason = 'gift' WHERE reason = 'invite'");
+    stored.Run("UPDATE friendships SET inviter = 'Bob'");
+  }
+  Start();
+  EXPECT_THAT(Lines(), ElementsAre(HasSubstr(uid)));
+
+  Link again(*server);
+  again.LogIn("ann");
+  EXPECT_EQ(again.Ask("info", {{"fields", {"personal"}}})["data"]["personal"]["invited"], 1);
+  EXPECT_EQ(again.Try("invited", {{"code", carolsCode}}), "ALREADY INVITED");
+  EXPECT_EQ(again.Credit(), credit);
+  Link carol(*server);
+  carol.LogIn("carol");
+  EXPECT_EQ(carol.Ask("info", {{"fields", {"basic"}}})["data"]["basic"]["USD"], 0);
+}
+
 /// Values that the schema forbids, as a hand or a damaged disk writes them, each in a row of Ann's: the
 /// server starts, nobody else notices, and Ann goes on with her diamonds and dollars.
 TEST_F(StorageTest, AValueThatBreaksTheSchemaIsMendedAndHarmsNobodyElse) {
