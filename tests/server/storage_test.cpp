@@ -148,23 +148,30 @@ TEST_P(FullDiskTest, AServerStartsOnAFullDiskFromAnIntactSave) {
   EXPECT_TRUE(ReadFile(File()) == saved);
 }
 
-/// A value to mend waits for a disk that takes writes, and the rankings leave it out meanwhile.
+/// A value to mend waits for a disk that takes writes, and the rankings and the draw leave it out meanwhile.
 TEST_P(FullDiskTest, AServerStartsOnAFullDiskWithAValueToMend) {
   Start();
-  const std::string uid = Link(*server).LogIn("ann")["data"]["uid"];
+  Link ann(*server);
+  const std::string uid = ann.LogIn("ann")["data"]["uid"];
+  ASSERT_EQ(ann.Try("common_raffle_pool_free_ticket", nullptr), "");
   Link(*server).LogIn("bob");
   server.reset();
   Stored().Run("UPDATE players SET credit = 'lots' WHERE uid = ?", uid);
+  Stored().Run("UPDATE raffle_entries SET tickets = 'many'");
   Fill();
   Start();
   Link bob(*server);
   bob.LogIn("bob");
   EXPECT_EQ(bob.Ask("ranking_v2", {{"name", "credit"}})["data"]["cur_season"]["ranking"][0]["score"], 500);
+  const Json raffle = bob.Ask("common_raffle_extra_info", nullptr);
+  EXPECT_EQ(raffle["err"], "");
+  EXPECT_EQ(raffle["data"]["progress"], 0);
   EXPECT_THAT(Lines(), Contains(HasSubstr("Cannot mend")));
   server.reset();
   MakeRoom();
   Start();
-  EXPECT_THAT(Lines(), ElementsAre(HasSubstr(uid)));
+  EXPECT_THAT(Lines(),
+              ElementsAre(HasSubstr("credit of player " + uid), HasSubstr("tickets of player " + uid)));
   EXPECT_EQ(Link(*server).LogIn("ann")["data"]["basic"]["credit"], 500);
 }
 
