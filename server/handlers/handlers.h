@@ -43,6 +43,8 @@ void FriendsInfo(Request& request);
 Json InviteInfo(Request& request, PlayerId inviter);
 Json WakeUpInfo(Request& request, PlayerId inviter);
 Json CommissionList(Request& request, PlayerId inviter);
+/// Whether the player has entered a code, as a friendship that the start left out still shows.
+bool WasInvited(Request& request, PlayerId player);
 /// Gives the sender's inviter, if any, their share of diamonds that the sender has caught.
 void AccrueCommission(Request& request, std::int64_t diamonds);
 

@@ -52,9 +52,7 @@ void EnterInviteCode(Request& request) {
   const PlayerId player = request.Player();
   const PlayerId inviter = request.db.Integer("SELECT id FROM players WHERE invite_code = ?",
                                               NormalisedCode(request.input["code"].Text()));
-  if (request.db.Integer("SELECT inviter FROM friendships WHERE friend = ?", player)) {
-    throw Refusal("ALREADY INVITED");
-  }
+  if (WasInvited(request, player)) throw Refusal("ALREADY INVITED");
   if (!inviter) throw Refusal("NO SUCH CODE");
   if (inviter == player) throw Refusal("THAT IS YOUR OWN CODE");
   // Or two players would pay each other for their friendship, and commission for each other's catches.
@@ -71,6 +69,15 @@ void EnterInviteCode(Request& request) {
   PushBalances(request, player);
   request.Reply({{"invited", 1}, {"credit", reward}});
   RewardInviter(request, inviter);
+}
+
+bool WasInvited(Request& request, PlayerId player) {
+  if (request.db.Integer("SELECT count(*) FROM friendships WHERE friend = ?", player)) return true;
+  // The player was paid for entering the code, and their inviter for the friend.
+  return request.db.Integer("SELECT count(*) FROM sqlite_master WHERE name = 'damaged_records'") &&
+         request.db.Integer(
+             "SELECT count(*) FROM damaged_records WHERE player = ? AND what = 'friendships.inviter'",
+             player);
 }
 
 void AccrueCommission(Request& request, std::int64_t diamonds) {

@@ -15,13 +15,14 @@ Json Basic(Request& request) {
 }
 
 Json Personal(Request& request) {
-  return request.db.Row(
+  Json personal = request.db.Row(
       "SELECT nick, icon, sex, mobile, email, firebase_token,"
-      "  (SELECT count(*) FROM friendships WHERE friend = ?1) AS invited,"
       "  (SELECT count(*) FROM redeems WHERE player = ?1) AS redeem_cnt,"
       "  ifnull((SELECT email FROM redeems WHERE player = ?1 ORDER BY id DESC), '') AS redeem_email "
       "FROM players WHERE id = ?1",
       request.Player());
+  personal["invited"] = WasInvited(request, request.Player()) ? 1 : 0;
+  return personal;
 }
 
 Json InfoPart(Request& request, const std::string& name) {

@@ -106,7 +106,7 @@ constexpr Rule kRules[] = {
      "    (SELECT id FROM players) ORDER BY theirs.rowid LIMIT 1)",
      "the ledger"},
     {"friendships", "inviter", "friend", kInviterIsAPlayer, nullptr, nullptr,
-     "the friendship is left out, so that the player may enter a code again"},
+     "the friendship is left out, and the player still counts as invited"},
     {"friendships", "time", "friend", nullptr,
      "ifnull((SELECT min(time) FROM ledger WHERE player = friendships.friend AND reason = 'invited'"
      "    AND typeof(time) = 'integer'), now)",

@@ -148,23 +148,30 @@ TEST_P(FullDiskTest, AServerStartsOnAFullDiskFromAnIntactSave) {
   EXPECT_TRUE(ReadFile(File()) == saved);
 }
 
-/// A value to mend waits for a disk that takes writes, and the rankings leave it out meanwhile.
+/// A value to mend waits for a disk that takes writes, and the rankings and the draw leave it out meanwhile.
 TEST_P(FullDiskTest, AServerStartsOnAFullDiskWithAValueToMend) {
   Start();
-  const std::string uid = Link(*server).LogIn("ann")["data"]["uid"];
+  Link ann(*server);
+  const std::string uid = ann.LogIn("ann")["data"]["uid"];
+  ASSERT_EQ(ann.Try("common_raffle_pool_free_ticket", nullptr), "");
   Link(*server).LogIn("bob");
   server.reset();
   Stored().Run("UPDATE players SET credit = 'lots' WHERE uid = ?", uid);
+  Stored().Run("UPDATE raffle_entries SET tickets = 'many'");
   Fill();
   Start();
   Link bob(*server);
   bob.LogIn("bob");
   EXPECT_EQ(bob.Ask("ranking_v2", {{"name", "credit"}})["data"]["cur_season"]["ranking"][0]["score"], 500);
+  const Json raffle = bob.Ask("common_raffle_extra_info", nullptr);
+  EXPECT_EQ(raffle["err"], "");
+  EXPECT_EQ(raffle["data"]["progress"], 0);
   EXPECT_THAT(Lines(), Contains(HasSubstr("Cannot mend")));
   server.reset();
   MakeRoom();
   Start();
-  EXPECT_THAT(Lines(), ElementsAre(HasSubstr(uid)));
+  EXPECT_THAT(Lines(),
+              ElementsAre(HasSubstr("credit of player " + uid), HasSubstr("tickets of player " + uid)));
   EXPECT_EQ(Link(*server).LogIn("ann")["data"]["basic"]["credit"], 500);
 }
 
@@ -244,6 +251,36 @@ TEST_F(StorageTest, ADamagedSaveRecordIsKeptAsideAndLocksNobodyOut) {
   }
   Database stored = Stored();
   EXPECT_EQ(stored.Integer("SELECT count(*) FROM damaged_records WHERE what = 'preferences'"), 4);
+}
+
+/// A friendship whose inviter cannot be found again is left out, but its player was paid for entering a code:
+/// neither they nor a second inviter are paid for it again.
+TEST_F(StorageTest, AFriendshipLeftOutAtTheStartPaysNobodyAgain) {
+  Start();
+  Link ann(*server);
+  const std::string uid = ann.LogIn("ann")["data"]["uid"];
+  const Json bobsCode = Link(*server).LogIn("bob")["data"]["invite_code"];
+  const Json carolsCode = Link(*server).LogIn("carol")["data"]["invite_code"];
+  ASSERT_EQ(ann.Try("invited", {{"code", bobsCode}}), "");
+  const std::int64_t credit = ann.Credit();
+  server.reset();
+  {
+    Database stored(File());
+    stored.Run("PRAGMA foreign_keys = OFF");
+    stored.Run("UPDATE ledger SET reason = 'gift' WHERE reason = 'invite'");
+    stored.Run("UPDATE friendships SET inviter = 'Bob'");
+  }
+  Start();
+  EXPECT_THAT(Lines(), ElementsAre(HasSubstr(uid)));
+
+  Link again(*server);
+  again.LogIn("ann");
+  EXPECT_EQ(again.Ask("info", {{"fields", {"personal"}}})["data"]["personal"]["invited"], 1);
+  EXPECT_EQ(again.Try("invited", {{"code", carolsCode}}), "ALREADY INVITED");
+  EXPECT_EQ(again.Credit(), credit);
+  Link carol(*server);
+  carol.LogIn("carol");
+  EXPECT_EQ(carol.Ask("info", {{"fields", {"basic"}}})["data"]["basic"]["USD"], 0);
 }
 
 /// Values that the schema forbids, as a hand or a damaged disk writes them, each in a row of Ann's: the

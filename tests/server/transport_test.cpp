@@ -237,7 +237,7 @@ TEST_F(TransportTest, ASlowReaderStaysWhileNewerFriendListsTakeThePlaceOfThoseTh
 }
 
 TEST_F(TransportTest, ALinkIsClosedOnlyWhenItsBacklogStaysOverTheSoftLimitForTheGrace) {
-  constexpr auto kGrace = 1s;
+  constexpr std::chrono::milliseconds kGrace = 1s;
   Start(Listener::kLoginTimeout, {.softLimit = 64 * 1024, .softGrace = kGrace, .hardCap = 64 << 20});
   constexpr int kAsked = 40;
   const Json save = {{"blob", std::string(32 * 1024, 'x')}, {"data_ver", 1}};
