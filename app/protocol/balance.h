@@ -13,7 +13,7 @@ struct C2S_update_credit_data {
   std::string from;  ///< The entries of `conf_pos` joined with "_".
   Nullable<ConfPos> conf_pos;
   /// The game's number for the request, unique on the device, which the reply carries back.
-  std::optional<int> request_id;
+  std::optional<std::int64_t> request_id;
 
   JSON_RECORD(change, from, conf_pos, request_id)
 };
@@ -26,7 +26,7 @@ struct C2S_update_credit : C2SJsonProto<C2S_update_credit_data> {
 struct S2C_update_credit_data {
   int credit = 0;  ///< The balance after the change.
   /// That of the request answered; a balance that the server sends by itself has none.
-  std::optional<int> request_id;
+  std::optional<std::int64_t> request_id;
 
   JSON_RECORD(credit, request_id)
 };
@@ -43,7 +43,7 @@ struct C2S_update_usd_data {
   Nullable<ConfPos> day_limit_conf_pos;
   Nullable<ConfPos> total_limit_conf_pos;
   /// As in `C2S_update_credit_data`.
-  std::optional<int> request_id;
+  std::optional<std::int64_t> request_id;
 
   JSON_RECORD(change, from, conf_pos, day_limit_conf_pos, total_limit_conf_pos, request_id)
 };
@@ -56,7 +56,7 @@ struct C2S_update_usd : C2SJsonProto<C2S_update_usd_data> {
 struct S2C_update_usd_data {
   double usd = 0;  ///< The balance after the change.
   /// As in `S2C_update_credit_data`.
-  std::optional<int> request_id;
+  std::optional<std::int64_t> request_id;
 
   JSON_RECORD(usd, request_id)
 };

@@ -134,6 +134,7 @@ void EarnCents(Request& request, std::int64_t amount) {
 bool IsRepeat(Request& request) {
   if (!request.requestId) return false;
   request.db.Run(kAnsweredRequests);
+  request.db.Run(kAnsweredRequestsByTime);
   const PlayerId player = request.Player();
   request.db.Run("DELETE FROM answered_requests WHERE player = ? AND time < ?", player,
                  request.now - kAnsweredDays * kSecondsPerDay);
@@ -141,9 +142,10 @@ bool IsRepeat(Request& request) {
                          request.requestId) > 0) {
     return true;
   }
+  // The game draws its numbers at random, so the newest are those answered last.
   request.db.Run(
-      "DELETE FROM answered_requests WHERE player = ?1 AND id <= (SELECT id FROM answered_requests WHERE "
-      "player = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+      "DELETE FROM answered_requests WHERE player = ?1 AND id IN (SELECT id FROM answered_requests WHERE "
+      "player = ?1 ORDER BY time DESC, id DESC LIMIT -1 OFFSET ?2)",
       player, kAnsweredPerPlayer - 1);
   request.db.Run("INSERT INTO answered_requests VALUES (?, ?, ?)", player, request.requestId, request.now);
   return false;

@@ -133,11 +133,14 @@ CREATE TABLE IF NOT EXISTS damaged_records (
 constexpr const char* kAnsweredRequests = R"sql(
 CREATE TABLE IF NOT EXISTS answered_requests (
   player INTEGER NOT NULL REFERENCES players,
-  id     INTEGER NOT NULL,  -- the game's, counted up on each device
+  id     INTEGER NOT NULL,  -- the game's, drawn at random for each request
   time   INTEGER NOT NULL,
   PRIMARY KEY (player, id)
 ) WITHOUT ROWID
 )sql";
+/// Those of a player by the time of their answer, newest last, by which those beyond the kept ones are found.
+constexpr const char* kAnsweredRequestsByTime =
+    "CREATE INDEX IF NOT EXISTS answered_requests_by_time ON answered_requests (player, time)";
 constexpr int kAnsweredDays = 30;
 constexpr int kAnsweredPerPlayer = 20000;
 

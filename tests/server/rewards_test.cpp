@@ -1,3 +1,4 @@
+#include "server/store/schema.h"
 #include "tests/server/service_fixture.h"
 
 namespace Server {
@@ -68,6 +69,31 @@ TEST_F(RewardsTest, ANumberedRequestIsCarriedOutOnceAndEachReplyToItCarriesItsNu
   // Remembered for a month: a repeat after that is taken for a new request.
   now += 31 * kDay;
   EXPECT_EQ(gain(later, 7)["data"]["credit"], 5 * diamonds);
+}
+
+// The game draws its numbers at random: those kept for a player who has had many are the ones answered last,
+// whatever their size.
+TEST_F(RewardsTest, TheNumbersKeptAreThoseAnsweredLast) {
+  TestPlayer& ann = LogIn("ann");
+  const int row = RowWith("Fish", "fishType", 2);
+  const int diamonds = Cell("Fish", row, "diamonds");
+  const auto gain = [&](std::int64_t id) {
+    ann.Tell(Message("update_credit",
+                     {{"change", diamonds}, {"conf_pos", {"Fish", row, "diamonds"}}, {"request_id", id}}));
+    return ann.Received("S2C_update_credit")["data"]["credit"];
+  };
+  gain(1);
+  // As many older answers as are kept, with larger numbers.
+  database.Run(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?2) "
+      "INSERT INTO answered_requests SELECT (SELECT player FROM answered_requests), 1000 + i, ?1 FROM n",
+      now - kDay, kAnsweredPerPlayer);
+  now += 1;
+  EXPECT_EQ(gain(7), 2 * diamonds);
+  now += 1;
+  EXPECT_EQ(gain(8), 3 * diamonds);
+  EXPECT_EQ(gain(7), 3 * diamonds) << "the newest but one is known";
+  EXPECT_EQ(database.Integer("SELECT count(*) FROM answered_requests"), kAnsweredPerPlayer);
 }
 
 TEST_F(RewardsTest, DollarGainsStopAtTheDailyAndTheTotalLimit) {

@@ -15,9 +15,9 @@ namespace {
 /// A list of the requests as they go on the wire, oldest first, each with "sent" when a link took it and
 /// "first_sent", the server time of that; absent when none is kept.
 constexpr char kStoreKey[] = "PreferencesMgr_waitingBalanceRequests";
-/// The number given last. It is written before the request that carries it, for a number used twice would
-/// be taken by the server for a request sent again.
-constexpr char kLastIdKey[] = "PreferencesMgr_lastBalanceRequestId";
+/// The largest number that the server takes for a request. Among the many thousands that a player's requests
+/// draw from so many, two alike are as good as never met.
+constexpr std::int64_t kLargestId = 9'000'000'000'000'000;
 /// The server's answer to a request that it cannot write just now, as on a full disk.
 constexpr std::string_view kCannotSaveNow = "CANNOT SAVE NOW";
 /// Its answer to catches that come faster than play could land them.
@@ -51,8 +51,9 @@ BalanceRequests::Request FromJson(const JsonValue& json) {
   throw JsonError("no balance request: " + type);
 }
 
-std::optional<int>& IdOf(BalanceRequests::Request& request) {
-  return std::visit([](auto& message) -> std::optional<int>& { return message.data->request_id; }, request);
+std::optional<std::int64_t>& IdOf(BalanceRequests::Request& request) {
+  return std::visit([](auto& message) -> std::optional<std::int64_t>& { return message.data->request_id; },
+                    request);
 }
 
 std::int64_t Now() { return DateTimeMgr::Instance().GetServerCurrTimestamp(); }
@@ -61,7 +62,6 @@ std::int64_t Now() { return DateTimeMgr::Instance().GetServerCurrTimestamp(); }
 
 void BalanceRequests::Load() {
   m_requests.clear();
-  m_lastId = PrefsUtil::ReadInt(kLastIdKey);
   const std::optional<std::string> stored = PrefsUtil::ReadObjectJson(kStoreKey);
   if (!stored) return;
   try {
@@ -72,8 +72,6 @@ void BalanceRequests::Load() {
       entry.stage = wasSent ? Stage::kUnanswered : Stage::kDue;
       entry.hasWaited = true;
       entry.firstSent = item.Has("first_sent") ? item["first_sent"].AsInteger() : 0;
-      std::optional<int>& id = IdOf(entry.request);
-      if (id) m_lastId = std::max(m_lastId, *id);
       m_requests.push_back(std::move(entry));
     }
   } catch (const std::exception& failure) {
@@ -84,19 +82,18 @@ void BalanceRequests::Load() {
   }
   // Those of an older game had no number.
   for (Entry& entry : m_requests) {
-    std::optional<int>& id = IdOf(entry.request);
+    std::optional<std::int64_t>& id = IdOf(entry.request);
     if (!id) id = NextId();
     entry.id = *id;
   }
 }
 
-int BalanceRequests::NextId() {
-  PrefsUtil::WriteInt(kLastIdKey, ++m_lastId);
-  return m_lastId;
+std::int64_t BalanceRequests::NextId() {
+  return std::uniform_int_distribution<std::int64_t>(1, kLargestId)(m_random);
 }
 
 void BalanceRequests::Add(Request request, Stage stage) {
-  const int id = NextId();
+  const std::int64_t id = NextId();
   IdOf(request) = id;
   m_requests.push_back({std::move(request), id, stage});
 }
@@ -194,7 +191,7 @@ void BalanceRequests::LearnEcho(Echo echo) {
 
 template <class Message, class Reply>
 void BalanceRequests::Settle(const Reply& reply) {
-  const std::optional<int> id = reply.data ? reply.data->request_id : std::nullopt;
+  const std::optional<std::int64_t> id = reply.data ? reply.data->request_id : std::nullopt;
   std::vector<Entry>::iterator answered;
   if (id) {
     answered = std::ranges::find(m_requests, *id, &Entry::id);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <random>
 #include <variant>
 
 #include "app/protocol/balance.h"
@@ -8,7 +10,9 @@ namespace ProjectApp {
 
 /// The requests for diamonds and dollars, each kept from the moment it is made until its own answer arrives.
 /// They are kept in the stored settings, so that a quit, a restart or a crash loses none, and each carries a
-/// number unique on the device, which the server's answer carries back.
+/// number unique on the device, which the server's answer carries back. The number is drawn at random, not
+/// counted: a copy of the data folder on another phone, or a kill before a full disk took the last writes,
+/// starts from stored settings older than the numbers already paid, and a counter would give those again.
 ///
 /// A request waits, and goes out later in order, when the link refuses it; when the server cannot save just
 /// now (as on a full disk), until the next login or until the server pays something again; when it waited and
@@ -65,7 +69,7 @@ class BalanceRequests {
   };
   struct Entry {
     Request request;
-    int id = 0;
+    std::int64_t id = 0;
     Stage stage = Stage::kDue;
     /// It did not go out at once, so a refusal for its pace is not its fault.
     bool hasWaited = false;
@@ -76,7 +80,7 @@ class BalanceRequests {
   };
   enum class Echo { kUnknown, kYes, kNo };
 
-  int NextId();
+  std::int64_t NextId();
   void Add(Request request, Stage stage);
   /// Sends the due ones in order, and stops at the first that the link refuses.
   void SendDue();
@@ -89,7 +93,7 @@ class BalanceRequests {
   void Store() const;
 
   std::vector<Entry> m_requests;
-  int m_lastId = 0;
+  std::mt19937_64 m_random{std::random_device()()};
   Echo m_echo = Echo::kUnknown;
   bool m_isBalancesExpected = false;
 };

@@ -2,6 +2,8 @@
 #include "app/shell/config/fishing_tables.h"
 #include "app/shell/startup/project_application.h"
 #include "framework/util/prefs_util.h"
+#include "platform/device/data_folder.h"
+#include "platform/device/stored_settings.h"
 #include "tests/app/shell/shell_fixture.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/recorder.h"
@@ -256,7 +258,7 @@ TEST_F(Saving, ARequestWhoseLinkEndedGoesAgainWithItsNumberToAServerThatAnswersN
   EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 0, 10, 10));
   EXPECT_EQ(Prefs().credit, 130);
 
-  // Kept over a restart too; the numbers go on.
+  // Kept over a restart too; a new request has a new number.
   Prefs().SaveCredit(30, fish, "diamonds");
   game->Wait(0.1);
   Restart();
@@ -265,7 +267,7 @@ TEST_F(Saving, ARequestWhoseLinkEndedGoesAgainWithItsNumberToAServerThatAnswersN
   Answer(credits().back(), "", 130);
   game->Wait(0.1);
   ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 0, 10, 10, 30, 0, 30));
-  EXPECT_GT(credits()[5]["request_id"].AsInteger(), credits()[4]["request_id"].AsInteger());
+  EXPECT_NE(credits()[5]["request_id"], credits()[4]["request_id"]);
   EXPECT_EQ(credits()[6]["request_id"], credits()[4]["request_id"]);
   Answer(credits().back(), "", 160);
   game->Wait(0.1);
@@ -273,6 +275,34 @@ TEST_F(Saving, ARequestWhoseLinkEndedGoesAgainWithItsNumberToAServerThatAnswersN
   Restart();
   game->Wait(0.1);
   EXPECT_EQ(credits().size(), 7U);
+}
+
+// The stored settings of a run may be those of an earlier moment: a copy of the data folder on another phone,
+// or a kill before a full disk took their last writes. A number that the server has paid must not come again
+// then, or it would take the new request for a repeat and pay nothing.
+TEST_F(Saving, ANumberIsNotUsedAgainByARunWhoseStoredSettingsAreOlder) {
+  namespace fs = std::filesystem;
+  const fs::path settings = Platform::DataFolder::Path() / Platform::StoredSettings::kFileName;
+  const fs::path copy = fs::path(settings) += ".copy";
+  Start();
+  const FishVO& fish = *FishVOModel::Instance().GetList().front();
+  const auto credits = [&] { return Received("C2S_update_credit"); };
+  Platform::StoredSettings::Close();
+  fs::copy_file(settings, copy);
+
+  Prefs().SaveCredit(10, fish, "diamonds");
+  game->Wait(0.1);
+  Answer(credits().back(), "", 10);
+  game->Wait(0.1);
+  Platform::StoredSettings::Close();
+  fs::copy_file(copy, settings, fs::copy_options::overwrite_existing);
+  Restart();
+  game->Wait(0.1);
+  // The tables are read anew by the restart.
+  Prefs().SaveCredit(20, *FishVOModel::Instance().GetList().front(), "diamonds");
+  game->Wait(0.1);
+  ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 20));
+  EXPECT_NE(credits()[1]["request_id"], credits()[0]["request_id"]);
 }
 
 TEST_F(Saving, ARequestThatWaitedAndCameTooFastGoesAgainAfterAMinute) {
