@@ -157,33 +157,26 @@ void RequireSavesKept(const Request& request) {
   if (request.session.hasLostSave) throw Refusal(kCannotSave);
 }
 
+/// Earns or spends the change of one balance, unless the request repeats one carried out before: a repeat is
+/// answered as the first time was, with the balance as it is now.
+template <class Amount>
+void ChangeBalance(Request& request, Amount change, void (*earn)(Request&, Amount),
+                   void (*spend)(Request&, PlayerId, std::int64_t, const std::string&)) {
+  if (change > 0) RequireSavesKept(request);
+  if (IsRepeat(request)) return;
+  if (change > 0) return earn(request, change);
+  spend(request, request.Player(), change, "spent/" + request.input["from"].Text());
+}
+
 }  // namespace
 
 void UpdateCredit(Request& request) {
-  const int change = request.input["change"].Integer();
-  if (change > 0) RequireSavesKept(request);
-  // A repeat is answered as the first time was, with the balance as it is now.
-  if (!IsRepeat(request)) {
-    if (change > 0) {
-      EarnCredit(request, change);
-    } else {
-      ChangeCredit(request, request.Player(), change, "spent/" + request.input["from"].Text());
-    }
-  }
+  ChangeBalance(request, request.input["change"].Integer(), EarnCredit, ChangeCredit);
   request.Reply({{"credit", CreditOf(request, request.Player())}});
 }
 
 void UpdateUsd(Request& request) {
-  const std::int64_t change = ToCents(request.input["change"].Number());
-  if (change > 0) RequireSavesKept(request);
-  // A repeat is answered as the first time was, with the balance as it is now.
-  if (!IsRepeat(request)) {
-    if (change > 0) {
-      EarnCents(request, change);
-    } else {
-      ChangeCents(request, request.Player(), change, "spent/" + request.input["from"].Text());
-    }
-  }
+  ChangeBalance(request, ToCents(request.input["change"].Number()), EarnCents, ChangeCents);
   request.Reply({{"usd", ToDollars(CentsOf(request, request.Player()))}});
 }
 
