@@ -43,6 +43,12 @@ class Saving : public ScriptedShellTest {
     return sent;
   }
 
+  /// The credit requests that have arrived.
+  std::vector<JsonValue> Credits() const { return Received("C2S_update_credit"); }
+
+  /// A fish that pays diamonds, read from the tables of the current run.
+  static const FishVO& Fish() { return *FishVOModel::Instance().GetList().front(); }
+
   /// Answers a request that has arrived, by its number, as the server does.
   void Answer(const JsonValue& request, const char* err = "", int credit = 0) {
     JsonValue data = JsonValue::Object({{"request_id", request["request_id"]}});
@@ -141,11 +147,10 @@ TEST_F(Saving, KeysSentSinceTheVersionInAReloginsReplyGoOutAgain) {
 
 TEST_F(Saving, ABalanceRequestThatTheLinkRefusesGoesOutOnceAfterTheNextLogin) {
   Start();
-  const FishVO& fish = *FishVOModel::Instance().GetList().front();
-  Prefs().SaveCredit(50, fish, "diamonds");
+  Prefs().SaveCredit(50, Fish(), "diamonds");
   AppGlobal::IsLoginSucceed = false;
-  Prefs().SaveCredit(80, fish, "diamonds");
-  Prefs().SaveUSD(0.5f, fish, "gold", fish, "gold");
+  Prefs().SaveCredit(80, Fish(), "diamonds");
+  Prefs().SaveUSD(0.5f, Fish(), "gold", Fish(), "gold");
   game->Wait(0.1);
   EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(50));
   Relogin();
@@ -160,19 +165,18 @@ TEST_F(Saving, ABalanceRequestThatTheLinkRefusesGoesOutOnceAfterTheNextLogin) {
 
 TEST_F(Saving, BalanceRequestsThatARunLeavesGoOutAtTheNextStartInOrderAndOnce) {
   Start();
-  const FishVO& fish = *FishVOModel::Instance().GetList().front();
   // Held for a reward whose flow is still running: a relogin does not send it, and a booking sends it.
-  Prefs().HoldCredit(60, fish, "gold");
-  Prefs().HoldCredit(70, fish, "diamonds");
+  Prefs().HoldCredit(60, Fish(), "gold");
+  Prefs().HoldCredit(70, Fish(), "diamonds");
   AppGlobal::IsLoginSucceed = false;
-  Prefs().SaveCredit(80, fish, "diamonds");
-  Prefs().SaveUSD(0.5f, fish, "gold", fish, "gold");
+  Prefs().SaveCredit(80, Fish(), "diamonds");
+  Prefs().SaveUSD(0.5f, Fish(), "gold", Fish(), "gold");
   Relogin();
   game->Wait(0.1);
   EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(80));
-  Prefs().SaveCredit(70, fish, "diamonds");
+  Prefs().SaveCredit(70, Fish(), "diamonds");
   AppGlobal::IsLoginSucceed = false;
-  Prefs().SaveCredit(30, fish, "diamonds");
+  Prefs().SaveCredit(30, Fish(), "diamonds");
   game->Wait(0.1);
   EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(80, 70));
 
@@ -197,10 +201,9 @@ TEST_F(Saving, BalanceRequestsThatARunLeavesGoOutAtTheNextStartInOrderAndOnce) {
 TEST_F(Saving, OnlyARequestThatTheServerCannotSaveNowGoesOutAgainAtTheNextLogin) {
   // A server that ignores the numbers of the requests, and answers a link's requests in order.
   Start();
-  const FishVO& fish = *FishVOModel::Instance().GetList().front();
   const auto refuse = [&](const char* type, const char* err) { Push(type, JsonValue(), err); };
-  for (const int change : {10, 20, 30}) Prefs().SaveCredit(change, fish, "diamonds");
-  Prefs().SaveUSD(0.5f, fish, "gold", fish, "gold");
+  for (const int change : {10, 20, 30}) Prefs().SaveCredit(change, Fish(), "diamonds");
+  Prefs().SaveUSD(0.5f, Fish(), "gold", Fish(), "gold");
   game->Wait(0.1);
   Push("S2C_update_credit", JsonValue::Object({{"credit", 130}}));
   refuse("S2C_update_credit", "CANNOT SAVE NOW");
@@ -230,20 +233,18 @@ TEST_F(Saving, OnlyARequestThatTheServerCannotSaveNowGoesOutAgainAtTheNextLogin)
 
 TEST_F(Saving, ARequestWhoseLinkEndedGoesAgainWithItsNumberToAServerThatAnswersNumbers) {
   Start();
-  const FishVO& fish = *FishVOModel::Instance().GetList().front();
-  const auto credits = [&] { return Received("C2S_update_credit"); };
-  Prefs().SaveCredit(10, fish, "diamonds");
+  Prefs().SaveCredit(10, Fish(), "diamonds");
   game->Wait(0.1);
   // Until the server has shown that it knows the numbers, one that its link never answered is kept, unsent,
   // and a change of nothing asks.
   Relogin();
   game->Wait(0.1);
   ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 0));
-  Answer(credits().back(), "", 100);
+  Answer(Credits().back(), "", 100);
   game->Wait(0.1);
   ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 0, 10));
-  EXPECT_EQ(credits()[2]["request_id"], credits()[0]["request_id"]);
-  EXPECT_NE(credits()[1]["request_id"], credits()[0]["request_id"]);
+  EXPECT_EQ(Credits()[2]["request_id"], Credits()[0]["request_id"]);
+  EXPECT_NE(Credits()[1]["request_id"], Credits()[0]["request_id"]);
 
   // A balance that the server sends by itself answers nothing: the request goes again at the next login,
   // until its own answer comes.
@@ -252,29 +253,29 @@ TEST_F(Saving, ARequestWhoseLinkEndedGoesAgainWithItsNumberToAServerThatAnswersN
   Relogin();
   game->Wait(0.1);
   ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 0, 10, 10));
-  Answer(credits().back(), "", 130);
+  Answer(Credits().back(), "", 130);
   Relogin();
   game->Wait(0.1);
   EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 0, 10, 10));
   EXPECT_EQ(Prefs().credit, 130);
 
   // Kept over a restart too; a new request has a new number.
-  Prefs().SaveCredit(30, fish, "diamonds");
+  Prefs().SaveCredit(30, Fish(), "diamonds");
   game->Wait(0.1);
   Restart();
   game->Wait(0.1);
   ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 0, 10, 10, 30, 0));
-  Answer(credits().back(), "", 130);
+  Answer(Credits().back(), "", 130);
   game->Wait(0.1);
   ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 0, 10, 10, 30, 0, 30));
-  EXPECT_NE(credits()[5]["request_id"], credits()[4]["request_id"]);
-  EXPECT_EQ(credits()[6]["request_id"], credits()[4]["request_id"]);
-  Answer(credits().back(), "", 160);
+  EXPECT_NE(Credits()[5]["request_id"], Credits()[4]["request_id"]);
+  EXPECT_EQ(Credits()[6]["request_id"], Credits()[4]["request_id"]);
+  Answer(Credits().back(), "", 160);
   game->Wait(0.1);
   EXPECT_EQ(Prefs().credit, 160);
   Restart();
   game->Wait(0.1);
-  EXPECT_EQ(credits().size(), 7U);
+  EXPECT_EQ(Credits().size(), 7U);
 }
 
 // The stored settings of a run may be those of an earlier moment: a copy of the data folder on another phone,
@@ -285,55 +286,51 @@ TEST_F(Saving, ANumberIsNotUsedAgainByARunWhoseStoredSettingsAreOlder) {
   const fs::path settings = Platform::DataFolder::Path() / Platform::StoredSettings::kFileName;
   const fs::path copy = fs::path(settings) += ".copy";
   Start();
-  const FishVO& fish = *FishVOModel::Instance().GetList().front();
-  const auto credits = [&] { return Received("C2S_update_credit"); };
   Platform::StoredSettings::Close();
   fs::copy_file(settings, copy);
 
-  Prefs().SaveCredit(10, fish, "diamonds");
+  Prefs().SaveCredit(10, Fish(), "diamonds");
   game->Wait(0.1);
-  Answer(credits().back(), "", 10);
+  Answer(Credits().back(), "", 10);
   game->Wait(0.1);
   Platform::StoredSettings::Close();
   fs::copy_file(copy, settings, fs::copy_options::overwrite_existing);
   Restart();
   game->Wait(0.1);
   // The tables are read anew by the restart.
-  Prefs().SaveCredit(20, *FishVOModel::Instance().GetList().front(), "diamonds");
+  Prefs().SaveCredit(20, Fish(), "diamonds");
   game->Wait(0.1);
   ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(10, 20));
-  EXPECT_NE(credits()[1]["request_id"], credits()[0]["request_id"]);
+  EXPECT_NE(Credits()[1]["request_id"], Credits()[0]["request_id"]);
 }
 
 TEST_F(Saving, ARequestThatWaitedAndCameTooFastGoesAgainAfterAMinute) {
   Start();
-  const FishVO& fish = *FishVOModel::Instance().GetList().front();
-  const auto credits = [&] { return Received("C2S_update_credit"); };
-  Prefs().SaveCredit(1, fish, "diamonds");
+  Prefs().SaveCredit(1, Fish(), "diamonds");
   game->Wait(0.1);
-  Answer(credits().back(), "", 101);
+  Answer(Credits().back(), "", 101);
   AppGlobal::IsLoginSucceed = false;
-  Prefs().SaveCredit(10, fish, "diamonds");
+  Prefs().SaveCredit(10, Fish(), "diamonds");
   Relogin();
   game->Wait(0.1);
-  Answer(credits().back(), "TOO MANY CATCHES");
+  Answer(Credits().back(), "TOO MANY CATCHES");
   game->Wait(0.1);
   // One made meanwhile waits behind it.
-  Prefs().SaveCredit(20, fish, "diamonds");
+  Prefs().SaveCredit(20, Fish(), "diamonds");
   game->Wait(1);
   EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(1, 10));
   game->Wait(BalanceRequests::kPaceRetrySeconds);
   ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(1, 10, 10, 20));
-  Answer(credits()[2], "TOO MANY CATCHES");
-  Answer(credits()[3], "", 121);
+  Answer(Credits()[2], "TOO MANY CATCHES");
+  Answer(Credits()[3], "", 121);
   game->Wait(BalanceRequests::kPaceRetrySeconds + 1);
   EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(1, 10, 10, 20, 10));
-  Answer(credits().back(), "", 131);
+  Answer(Credits().back(), "", 131);
 
   // One that went at once is refused for good: play could not have landed it.
-  Prefs().SaveCredit(30, fish, "diamonds");
+  Prefs().SaveCredit(30, Fish(), "diamonds");
   game->Wait(0.1);
-  Answer(credits().back(), "TOO MANY CATCHES");
+  Answer(Credits().back(), "TOO MANY CATCHES");
   game->Wait(BalanceRequests::kPaceRetrySeconds + 1);
   EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(1, 10, 10, 20, 10, 30));
   EXPECT_EQ(Prefs().credit, 131);
@@ -341,37 +338,34 @@ TEST_F(Saving, ARequestThatWaitedAndCameTooFastGoesAgainAfterAMinute) {
 
 TEST_F(Saving, RequestsThatTheServerCannotSaveGoOnceAtTheNextLoginOrOnceItPaysAgain) {
   Start();
-  const FishVO& fish = *FishVOModel::Instance().GetList().front();
-  const auto credits = [&] { return Received("C2S_update_credit"); };
   for (const int change : {1, 2, 3}) {
-    Prefs().SaveCredit(change, fish, "diamonds");
+    Prefs().SaveCredit(change, Fish(), "diamonds");
     game->Wait(0.1);
-    Answer(credits().back(), "CANNOT SAVE NOW");
+    Answer(Credits().back(), "CANNOT SAVE NOW");
     game->Wait(0.1);
   }
   EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(1, 2, 3));
   Relogin();
   game->Wait(0.1);
   ASSERT_THAT(Changes("C2S_update_credit"), ElementsAre(1, 2, 3, 1, 2, 3));
-  Answer(credits()[3], "CANNOT SAVE NOW");
-  Answer(credits()[4], "", 102);
+  Answer(Credits()[3], "CANNOT SAVE NOW");
+  Answer(Credits()[4], "", 102);
   game->Wait(0.1);
   EXPECT_THAT(Changes("C2S_update_credit"), ElementsAre(1, 2, 3, 1, 2, 3, 1));
 }
 
 TEST_F(Saving, ARequestGoesAfterTheSaveThatItRestsOn) {
   StartSaved();
-  const FishVO& fish = *FishVOModel::Instance().GetList().front();
   const std::int64_t version = Prefs().Data_ver();
   Prefs().SetLv_Length(3);
-  Prefs().SaveCredit(10, fish, "diamonds");
+  Prefs().SaveCredit(10, Fish(), "diamonds");
   game->Wait(0.1);
   EXPECT_THAT(NewSaves(), ElementsAre(Record(version + 1, "lv_Length", 3)));
   Answer(Received("C2S_update_credit").back(), "", Prefs().credit);
 
   // At a login, what the server lacks of the save goes before the requests that wait.
   AppGlobal::IsLoginSucceed = false;
-  Prefs().SaveCredit(20, fish, "diamonds");
+  Prefs().SaveCredit(20, Fish(), "diamonds");
   loginData.Set("preferences", Record(version));
   Relogin();
   game->Wait(0.1);
